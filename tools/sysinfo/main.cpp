@@ -1,0 +1,16 @@
+#include "sysinfowindow.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QStyle>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("System Information"));
+    sysinfo::SysInfoWindow window(sysinfo::gatherFacts());
+    window.setGeometry(
+        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(), window.screen()->availableGeometry()));
+    window.show();
+    return QApplication::exec();
+}
