@@ -3,7 +3,7 @@
 // one slideshow tick of the main frame (handing over the photograph decoded
 // ahead between ticks); a month step by key against a press of the button;
 // a drawing with the week numbers shown against one without; a typed date
-// gone to against a month step by key.
+// gone to against a month step by key; and the text of a day cell's tooltip.
 //
 // The drawing and its baseline are timed by hand around the measured calls
 // alone, with the same clock: pausing the library's timer to change months
@@ -16,6 +16,7 @@
 // from one second to the next, and only measures taken side by side give a
 // ratio that holds still from run to run.
 #include "calendar/dateinput.h"
+#include "calendar/dayfacts.h"
 #include "calendar/form1.h"
 #include "manualclock.h"
 #include "preferences.h"
@@ -144,14 +145,12 @@ Step stepByKeyStep()
 // "Go to date" field does after taking the field's text. The text is read by
 // readDate() as the field reads it (the locale's names and orders), and the
 // day is chosen through the window's chooseDay(), which shows its month,
-// marks the day and puts the focus on its cell. Two dates in other months and
-// other years, typed in two forms, in turn. Sending Key_Return to the field
-// instead times the same path with the field's own key handling on top.
-Step goToDateStep()
+// marks the day and puts the focus on its cell. Sending Key_Return to the
+// field instead times the same path with the field's own key handling on top.
+Step goToDateStep(std::array<QString, 2> typed)
 {
     Form1 &f = calendar();
-    return [&f, locale = QLocale(), which = 0]() mutable {
-        static const std::array<QString, 2> typed{QStringLiteral("14 July 1789"), QStringLiteral("2024-02-29")};
+    return [&f, typed = std::move(typed), locale = QLocale(), which = 0]() mutable {
         const QString &text = typed[static_cast<std::size_t>(which)];
         which ^= 1;
         bool chosen = false;
@@ -168,6 +167,20 @@ Step goToDateStep()
         }
         return t;
     };
+}
+
+// Two dates in other months and other years, typed in two forms, in turn:
+// all five selectors change, where a month step changes one or two.
+Step goToDateStep()
+{
+    return goToDateStep({QStringLiteral("14 July 1789"), QStringLiteral("2024-02-29")});
+}
+
+// Two dates a month apart, in turn: the selectors change as a month step
+// changes them, so what is left is the going to a date itself.
+Step goToNextMonthStep()
+{
+    return goToDateStep({QStringLiteral("14 July 2024"), QStringLiteral("2024-08-29")});
 }
 
 // July and August 2024 chosen in the selectors beforehand, and the button
@@ -219,12 +232,13 @@ struct Pair {
 
 void writePairs(int rounds, int calls)
 {
-    const std::array<Pair, 5> pairs{{
+    const std::array<Pair, 6> pairs{{
         {"drawing/bareSetText", drawingStep, bareSetTextStep},
         {"stepByKey/pressButton", stepByKeyStep, pressButtonStep},
         {"stepByKey/clickButton", stepByKeyStep, clickButtonStep},
         {"drawingWithWeeks/drawing", drawingWithWeeksStep, drawingStep},
         {"goToDate/stepByKey", goToDateStep, stepByKeyStep},
+        {"goToNextMonth/stepByKey", goToNextMonthStep, stepByKeyStep},
     }};
     std::printf("{\"rounds\": %d, \"calls\": %d, \"pairs\": {", rounds, calls);
     const char *separator = "";
@@ -295,6 +309,21 @@ static void goToDate(benchmark::State &state)
     run(state, goToDateStep());
 }
 BENCHMARK(goToDate)->UseManualTime();
+
+// A day cell's tooltip text, as the cell makes it when the tooltip is about
+// to show: a day far from today, beside a chosen day, two days in turn.
+static void dayFactsText(benchmark::State &state)
+{
+    static const std::array<engine::Date, 2> days{{{1789, 7, 14}, {2027, 1, 1}}};
+    const engine::Date today{2026, 12, 11};
+    const engine::Date chosen{2024, 2, 29};
+    std::size_t which = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(DayFacts::text(days[which], today, chosen));
+        which ^= 1U;
+    }
+}
+BENCHMARK(dayFactsText);
 
 static void pressButton(benchmark::State &state)
 {

@@ -342,6 +342,8 @@ def main():
                  paired["drawingWithWeeks/drawing"], 1.15),
         pair_row("Going to a typed date (the text read by `readDate`, then `chooseDay`: grid drawn, day marked and "
                  "focused) vs a month step by key", paired["goToDate/stepByKey"], 1.1),
+        pair_row("The same, to a date in the next month (the selectors change as a step changes them) vs a month "
+                 "step by key", paired["goToNextMonth/stepByKey"], None),
         turn_row("Start-up to the splash window shown vs bare Qt window with the same texts", within("start-program"),
                  within("start-text"), 0, "ms", 1.05),
         turn_row("Resident memory, frame and calendar up vs bare maximised window", within("memory-program"),
@@ -356,6 +358,9 @@ def main():
                  within("page-bare"), 0, "ms", 1.2),
         row("Process start to home page loaded: browser only vs bare `QWebEngineView`", page_whole["browser"][0],
             page_whole["bare"][0], "ms", None),
+        "",
+        f"A day cell's tooltip text (`DayFacts::text`: weekday, day of the year, ISO week, distances to today"
+        f" and to the chosen day): {forms['dayFactsText'] / 1e3:.1f} µs (target: well under a millisecond).",
         "",
         f"One slideshow tick: {forms['slideshowTick'] / 1e3:.1f} µs (it hands over the photograph decoded ahead"
         " between ticks; no pixels copied, no file read).",

@@ -225,22 +225,46 @@ NumericOrder numericOrder(const QLocale &locale)
     return {year < day && year < month, month < day};
 }
 
+// What reading needs of a locale, asked of it once: the locale's data comes
+// through lookups that cost more than reading a date. The last locale's is
+// kept; a program reads dates in one locale at a time.
+struct LocaleReading {
+    QLocale locale;
+    MonthNames names;
+    NumericOrder order;
+
+    explicit LocaleReading(const QLocale &l)
+        : locale(l)
+        , names(l)
+        , order(numericOrder(l))
+    {
+    }
+};
+
+const LocaleReading &readingFor(const QLocale &locale)
+{
+    thread_local std::optional<LocaleReading> last;
+    if (!last || last->locale != locale)
+        last.emplace(locale);
+    return *last;
+}
+
 // The answers for one text, each a date or the reason, the text quoted.
 class Answers {
 public:
     explicit Answers(const QString &typed)
-        : m_quoted(quoted(typed))
+        : m_typed(typed)
     {
     }
 
     [[nodiscard]] Reading notADate() const
     {
-        return translated("\u201C%1\u201D: not a date; type one such as 14 July 1789 or 1789-07-14").arg(m_quoted);
+        return translated("\u201C%1\u201D: not a date; type one such as 14 July 1789 or 1789-07-14").arg(typedQuoted());
     }
 
     [[nodiscard]] Reading notAMonth(const QString &word) const
     {
-        return translated("\u201C%1\u201D: \u201C%2\u201D is not a month's name").arg(m_quoted, quoted(word));
+        return translated("\u201C%1\u201D: \u201C%2\u201D is not a month's name").arg(typedQuoted(), quoted(word));
     }
 
     [[nodiscard]] Reading severalMonths(const QString &word, unsigned months) const
@@ -251,13 +275,13 @@ public:
                 names << english(month);
         }
         return translated("\u201C%1\u201D: \u201C%2\u201D could be %3")
-            .arg(m_quoted, quoted(word), names.join(translated(" or ")));
+            .arg(typedQuoted(), quoted(word), names.join(translated(" or ")));
     }
 
     [[nodiscard]] std::optional<QString> yearProblem(int year) const
     {
         if (year < 0 || year > lastYear)
-            return translated("\u201C%1\u201D: years run from 0 to 9999").arg(m_quoted);
+            return translated("\u201C%1\u201D: years run from 0 to 9999").arg(typedQuoted());
         return std::nullopt;
     }
 
@@ -266,8 +290,8 @@ public:
         if (month >= 1 && month <= 12)
             return std::nullopt;
         if (month >= numberCap)
-            return translated("\u201C%1\u201D: months run from 1 to 12").arg(m_quoted);
-        return translated("\u201C%1\u201D: there is no month %2").arg(m_quoted, QString::number(month));
+            return translated("\u201C%1\u201D: months run from 1 to 12").arg(typedQuoted());
+        return translated("\u201C%1\u201D: there is no month %2").arg(typedQuoted(), QString::number(month));
     }
 
     [[nodiscard]] Reading year(int year) const
@@ -293,13 +317,13 @@ public:
         if (auto problem = monthProblem(month))
             return *problem;
         if (day == 0)
-            return translated("\u201C%1\u201D: there is no day 0").arg(m_quoted);
+            return translated("\u201C%1\u201D: there is no day 0").arg(typedQuoted());
         const int days = daysIn(year, month);
         if (day > days) {
             // February's length is the year's; the other months' are always the same.
             const QString which =
                 month == 2 ? english(month) + QLatin1Char(' ') + QString::number(year) : english(month);
-            return translated("\u201C%1\u201D: %2 has %3 days").arg(m_quoted, which, QString::number(days));
+            return translated("\u201C%1\u201D: %2 has %3 days").arg(typedQuoted(), which, QString::number(days));
         }
         return DateInput{DateInput::Kind::Day, year, month, day};
     }
@@ -320,7 +344,10 @@ public:
     }
 
 private:
-    QString m_quoted;
+    // Quoted only for a reason: most texts read are dates.
+    [[nodiscard]] QString typedQuoted() const { return quoted(m_typed); }
+
+    QString m_typed;
 };
 
 // Numbers alone: a year; a month and a year, or a day and a month; a whole date.
@@ -328,7 +355,7 @@ Reading numbers(const Answers &answers, const std::vector<Part> &parts, const QL
 {
     if (std::any_of(parts.begin(), parts.end(), [](const Part &p) { return p.ordinal; }))
         return answers.notADate();
-    const NumericOrder order = numericOrder(locale);
+    const NumericOrder order = readingFor(locale).order;
     if (parts.size() == 1)
         return answers.year(parts[0].value);
     const Part &a = parts[0];
@@ -432,7 +459,7 @@ std::variant<DateInput, QString> readDate(const QString &text, const QLocale &lo
     if (std::find(namedForms.begin(), namedForms.end(), form) == namedForms.end())
         return answers.notADate();
     const Part &word = *std::find_if(parts->begin(), parts->end(), [](const Part &p) { return !p.number; });
-    const unsigned months = MonthNames(locale).match(word.folded);
+    const unsigned months = readingFor(locale).names.match(word.folded);
     if (months == 0) {
         // Beside numbers, a word of some length was meant as a month.
         if (form.size() > 1 && word.folded.size() >= 3)

@@ -10,7 +10,8 @@ types "June" (the list says "Jun") and hears from Alt+T why
 nothing is drawn, chooses February 1900 in the five selectors, presses the
 button with its access key Alt+T and reads the new month; moves into the
 next month with an arrow key and hears what the day the focus lands on is;
-goes to 14 July 1789 with Ctrl+G, reading the chosen day's cell.
+goes to 14 July 1789 with Ctrl+G, reading the chosen day's cell; shows the
+week numbers from the grid's menu and reads them, and hides them again.
 
 With --browser it closes the frame instead and reads the site browser that
 opens: every object a screen reader meets in it has a name and is shown, up
@@ -31,6 +32,7 @@ import shutil
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 
 SKIP = 77
@@ -116,7 +118,9 @@ OPENED = None
 def inner(program, part):
     import pyatspi
 
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    # Week numbers shown and hidden are remembered: in a folder of the run's own.
+    config = tempfile.mkdtemp(prefix="atspi-config-")
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=config)
     global OPENED
     OPENED = datetime.date.today()  # the month it opens on, should midnight pass meanwhile
     proc = subprocess.Popen([program], env=env)
@@ -133,6 +137,7 @@ def inner(program, part):
             proc.wait(timeout=10)
         except subprocess.TimeoutExpired:
             proc.kill()
+        shutil.rmtree(config, ignore_errors=True)
 
 
 def find_app(pyatspi, proc):
@@ -388,6 +393,30 @@ def read_the_calendar(pyatspi, proc):
     cell = focused()
     print(f'pressed Ctrl+G, typed "14 July 1789" and Enter: the focused cell reads '
           f'{cell.queryText().getText(0, -1)!r}, described as {cell.description!r}')
+
+    # Week numbers on and off from the grid's menu, opened by the Menu key on
+    # the focused cell: July 1789 runs through ISO weeks 27 to 31, each read
+    # as "week N"; off again, none is left on the screen.
+    def weeks_read():
+        return sorted(n.name for n in walk(main) if re.fullmatch(r"week \d+", n.name or "")
+                      and showing(n, pyatspi))
+
+    july_weeks = [f"week {w}" for w in range(27, 32)]
+    for shown, expected in ((True, july_weeks), (False, [])):
+        for attempt in range(3):
+            wait_for("the focus on a cell", on_cell, seconds=5)
+            key("Menu")
+            time.sleep(0.5)
+            key("w")
+            try:
+                wait_for(f"the week numbers {'shown' if shown else 'hidden'}",
+                         lambda: weeks_read() == sorted(expected), seconds=5)
+                break
+            except Failure:
+                key("Escape")
+                if attempt == 2:
+                    raise Failure(f"the week column reads {weeks_read()}, not {sorted(expected)}") from None
+        print(f"Menu, W: the week column reads {weeks_read() or 'nothing'}")
     return 0
 
 
