@@ -1,6 +1,9 @@
-#include "resourcenames.h"
-#include "runtime.h"
+// The program's front: the command line, and the text it asks for, with
+// QtCore alone. Only windows bring in the rest (shell/windowsloader.h).
 #include "shell/commandline.h"
+#include "shell/windowsloader.h"
+
+#include <QDate>
 
 #include <cstdio>
 #ifdef _WIN32
@@ -21,11 +24,11 @@ int main(int argc, char *argv[])
     output.terminal = isatty(STDOUT_FILENO) != 0;
 #endif
     output.noColor = !qEnvironmentVariableIsEmpty("NO_COLOR");
-    const CommandLine command = readCommandLine(arguments, rt::services().date->today(), output);
+    const CommandLine command = readCommandLine(arguments, QDate::currentDate(), output);
     if (!command.openWindows) {
         std::fputs(command.out.c_str(), stdout);
         std::fputs(command.err.c_str(), stderr);
         return command.exitCode;
     }
-    return rt::runProgram(argc, argv, resourcenames::programIcon, [&command] { startWindows(command.start); });
+    return runWindows(argc, argv, command.start);
 }

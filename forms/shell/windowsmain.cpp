@@ -1,0 +1,18 @@
+// The windows module's entry: what the program did in main() before the
+// windows moved out of the front.
+#include "resourcenames.h"
+#include "runtime.h"
+#include "shell/windowsloader.h"
+
+#include <cstdio>
+
+extern "C" Q_DECL_EXPORT int temporiaRunWindows(int *argc, char **argv, const StartOptions *options,
+                                                 std::size_t size)
+{
+    if (size != sizeof(StartOptions)) {
+        std::fputs("temporia: the windows module does not belong to this program\n", stderr);
+        return 1;
+    }
+    const StartOptions start = *options;
+    return rt::runProgram(*argc, argv, resourcenames::programIcon, [start] { startWindows(start); });
+}
