@@ -125,7 +125,8 @@ def month_section(folder):
         nosplash_rss_before = column(path("nosplash-before"), 1)
         lines += [
             row(f"Key on the splash to the month painted vs the build of {label}", key[0], key_before[0], "ms", 0.5),
-            row(f"Start to the splash painted vs the build of {label}", splash[0], splash_before[0], "ms", None),
+            turn_row(f"Start to the splash painted vs the build of {label}", path("key"), path("key-before"), 3,
+                     "ms", 1.02),
             row(f"`--no-splash`: start to the month painted vs the build of {label}", nosplash[0],
                 nosplash_before[0], "ms", None),
             row(f"`--no-splash`: resident memory, month up, vs the build of {label}", nosplash_rss[0],
@@ -254,6 +255,18 @@ def command_line(folder):
     python = results["python3 -m calendar 1900 2"]
     runs = ", ".join(f"{name} {len(r['times'])}" for name, r in results.items())
     forms = [(a, b, what) for a, b, what in TEXT_FORMS if a in results and b in results]
+    # Against what any program linked with QtCore pays, and the build before.
+    floors = []
+    if "bare QtCore program" in results:
+        floors.append(row("`temporia --text 2 1900` vs a bare program linked with QtCore that parses its arguments "
+                          "with `QCommandLineParser` and prints one line", ours["median"],
+                          results["bare QtCore program"]["median"], "ms", None, 1e3))
+    floors.append(f"| `temporia --text 2 1900`, whole process | {ours['median'] * 1e3:.1f} ms | 5.0 ms (target) | "
+                  f"{ours['median'] * 1e3 / 5.0:.2f} (target ≤ 1.00: {'met' if ours['median'] <= 5e-3 else 'not met'}) |")
+    before = [name for name in results if name.startswith("before: ")]
+    for name in before:
+        floors.append(row(f"`temporia --text 2 1900` vs the same of the build {name[len('before: '):]}",
+                          ours["median"], results[name]["median"], "ms", 0.45, 1e3))
     return [
         COMMAND_LINE,
         "",
@@ -268,7 +281,7 @@ def command_line(folder):
         row("`temporia --text 2 1900` vs `python3 -m calendar 1900 2`", ours["median"], python["median"], "ms", 1.0,
             1e3),
         row("`temporia --text 2 1900` vs `ncal -M -b 2 1900`", ours["median"], ncal["median"], "ms", None, 1e3),
-    ] + [
+    ] + floors + [
         row(f"`{a}` vs `{b}`: {what}", results[a]["median"], results[b]["median"], "ms", None, 1e3)
         for a, b, what in forms
     ] + [

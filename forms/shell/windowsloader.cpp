@@ -1,14 +1,16 @@
 #include "shell/windowsloader.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QLibrary>
 #include <QStringList>
 
 #include <cstdio>
 
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include <dlfcn.h>
 #endif
 
 namespace {
@@ -30,6 +32,32 @@ QString programFolder(const char *argv0)
 #endif
 }
 
+// The module in `folder`, loaded with every symbol bound now, and its entry;
+// or why not. Never unloaded: the module's code runs to the program's end.
+WindowsEntry loadEntry(const QString &folder, QString &error)
+{
+#ifdef _WIN32
+    const QString path = QDir(folder).filePath(QStringLiteral("temporia-windows.dll"));
+    HMODULE module = LoadLibraryW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()));
+    if (module == nullptr) {
+        error = QStringLiteral("%1: error %2").arg(path).arg(GetLastError());
+        return nullptr;
+    }
+    const auto entry = reinterpret_cast<WindowsEntry>(GetProcAddress(module, kWindowsEntry));
+#else
+    const QString path = QDir(folder).filePath(QStringLiteral("libtemporia-windows.so"));
+    void *module = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+    if (module == nullptr) {
+        error = QString::fromLocal8Bit(dlerror());
+        return nullptr;
+    }
+    const auto entry = reinterpret_cast<WindowsEntry>(dlsym(module, kWindowsEntry));
+#endif
+    if (entry == nullptr)
+        error = QStringLiteral("%1 has no entry %2").arg(path, QLatin1String(kWindowsEntry));
+    return entry;
+}
+
 } // namespace
 
 int runWindows(int &argc, char **argv, const StartOptions &options)
@@ -39,19 +67,10 @@ int runWindows(int &argc, char **argv, const StartOptions &options)
                               QDir::cleanPath(program.filePath(QStringLiteral(TEMPORIA_WINDOWSMODULE_RELDIR)))};
     QStringList errors;
     for (const QString &folder : folders) {
-        // The loader adds the platform's prefix and suffix (libtemporia-windows.so).
-        QLibrary module(QDir(folder).filePath(QStringLiteral("temporia-windows")));
-        if (!module.load()) {
-            errors << module.errorString();
-            continue;
-        }
-        const auto entry = reinterpret_cast<WindowsEntry>(module.resolve(kWindowsEntry));
-        if (entry == nullptr) {
-            errors << QStringLiteral("%1 has no entry %2").arg(module.fileName(), QLatin1String(kWindowsEntry));
-            continue;
-        }
-        // Never unloaded: the module's code runs to the program's end.
-        return entry(&argc, argv, &options, sizeof(StartOptions));
+        QString error;
+        if (const WindowsEntry entry = loadEntry(folder, error))
+            return entry(&argc, argv, &options, sizeof(StartOptions));
+        errors << error;
     }
     std::fprintf(stderr, "temporia: cannot load the windows: %s\n", qPrintable(errors.join(QStringLiteral("; "))));
     return 1;

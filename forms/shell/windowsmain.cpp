@@ -6,8 +6,7 @@
 
 #include <cstdio>
 
-extern "C" Q_DECL_EXPORT int temporiaRunWindows(int *argc, char **argv, const StartOptions *options,
-                                                 std::size_t size)
+extern "C" Q_DECL_EXPORT int temporiaRunWindows(int *argc, char **argv, const StartOptions *options, std::size_t size)
 {
     if (size != sizeof(StartOptions)) {
         std::fputs("temporia: the windows module does not belong to this program\n", stderr);
