@@ -184,7 +184,7 @@ Date CalendarSystem::anyDateOf(Jdn jdn) const
 std::optional<Date> CalendarSystem::dateOf(Jdn jdn) const
 {
     Date d = anyDateOf(jdn);
-    if (m_kind == Kind::Temporia && isCommonGregorianLeapYear(d.year) && (d.month > 2 || d.day == 29)) {
+    if (m_kind == Kind::Temporia && isCommonGregorianLeapYear(d.year) && d > Date{d.year, 2, 28}) {
         if (d.month == 12 && d.day == 31)
             return std::nullopt;
         d = gregorianDateOf(jdn + 1);
@@ -240,7 +240,7 @@ IsoWeek CalendarSystem::week(const Date &d) const
     while (daysInMonth(t.year, month) == 0)
         ++month;
     const Jdn first = jdn({t.year, month, monthDays(t.year, month).first()});
-    const Jdn firstThursday = first + (10 - weekdayOf(first)) % 7;
+    const Jdn firstThursday = first + (11 - weekdayOf(first)) % 7;
     return {t.year, (thursday - firstThursday) / 7 + 1};
 }
 
