@@ -63,17 +63,22 @@ struct Selection {
             static_cast<std::int16_t>(month - 1)};
 }
 
-// Gregorian leap years, except that every 3200th year is common:
-// 0, 3200, 6400 and 9600 have a 28-day February.
-[[nodiscard]] constexpr bool isLeapYear(int year)
+// The Gregorian calendar's leap years: every fourth, but of the centuries
+// only every fourth.
+[[nodiscard]] constexpr bool isGregorianLeapYear(int year)
 {
     if (year % 4 != 0)
         return false;
     if (year % 100 != 0)
         return true;
-    if (year % 400 != 0)
-        return false;
-    return year % 3200 != 0;
+    return year % 400 == 0;
+}
+
+// This calendar's: the Gregorian leap years, except that every 3200th year is
+// common: 0, 3200, 6400 and 9600 have a 28-day February.
+[[nodiscard]] constexpr bool isLeapYear(int year)
+{
+    return isGregorianLeapYear(year) && year % 3200 != 0;
 }
 
 namespace detail {

@@ -63,12 +63,14 @@ void appendNumber(std::string &text, int number, int width, bool marked, const T
 struct Shown {
     MonthWeeks weeks;
     std::string title;
-    int firstDayOfYear = 1; // of the 1st
+    int firstDayOfYear = 1; // of its first day
 };
 
 Shown shown(int year, int month, std::string title, const TextOptions &options)
 {
-    return {monthWeeks(year, month), std::move(title), options.dayOfYear ? dayOfYear({year, month, 1}) : 1};
+    const MonthWeeks weeks = monthWeeks(year, month, options.calendar);
+    const bool numbered = options.dayOfYear && weeks.days > 0;
+    return {weeks, std::move(title), numbered ? options.calendar.dayOfYear({year, month, weeks.firstDay}) : 1};
 }
 
 bool isMarked(const TextOptions &options, int year, int month, int day)
@@ -87,7 +89,7 @@ void appendWeek(std::string &text, const Shown &s, int week, const Columns &colu
         while (first < 7 && m.dayAt(week, first) == 0)
             ++first;
         if (first < 7)
-            appendNumber(text, isoWeek({m.year, m.month, m.dayAt(week, first)}).week, 2, false, options);
+            appendNumber(text, options.calendar.week({m.year, m.month, m.dayAt(week, first)}).week, 2, false, options);
         else
             text += "  ";
         text += ' ';
@@ -99,7 +101,7 @@ void appendWeek(std::string &text, const Shown &s, int week, const Columns &colu
         if (day == 0)
             text.append(static_cast<std::size_t>(columns.day), ' ');
         else
-            appendNumber(text, options.dayOfYear ? s.firstDayOfYear + day - 1 : day, columns.day,
+            appendNumber(text, options.dayOfYear ? s.firstDayOfYear + m.position(week, column) : day, columns.day,
                          isMarked(options, m.year, m.month, day), options);
     }
 }
@@ -141,6 +143,24 @@ void appendMonths(std::string &text, std::span<const Shown> months, const TextOp
 }
 
 } // namespace
+
+MonthWeeks monthWeeks(int year, int month, const CalendarSystem &calendar)
+{
+    if (calendar.kind() == CalendarSystem::Kind::Temporia) {
+        const MonthLayout l = layout(selectionOf(year, month));
+        return {year, month, l.startCell % 7, l.days};
+    }
+    const MonthDays days = calendar.monthDays(year, month);
+    MonthWeeks weeks{year, month, 0, days.count(), days.first()};
+    if (weeks.days == 0)
+        return weeks;
+    weeks.firstColumn = calendar.weekday({year, month, weeks.firstDay}) - 1;
+    if (days.lastBeforeGap > 0 && days.firstAfterGap <= days.length) {
+        weeks.gapAfter = days.lastBeforeGap;
+        weeks.gapDays = days.firstAfterGap - days.lastBeforeGap - 1;
+    }
+    return weeks;
+}
 
 std::string monthTitle(int year, int month)
 {

@@ -9,6 +9,12 @@
 // text shows whole weeks, so a month that layout() starts in cell 7 (2024-04)
 // starts in the first week here, on its Monday.
 //
+// In another calendar system (TextOptions::calendar, systems.h) the weeks are
+// that system's: a month a switch cuts runs on by weekday across its gap, as
+// the window's cells do ("    1  2 14 15 16 17" in September 1752 under the
+// switch of 1752), its days of the year count the days the year has, and its
+// weeks are those of the Thursday rule in that calendar.
+//
 // TextOptions add to that: the ISO week before each week, in a column two wide
 // headed "Wk"; the days numbered within the year instead of the month, in
 // columns three wide under " Mo  Tu ..."; and marks around chosen days' digits
@@ -20,6 +26,7 @@
 
 #include "calendar.h"
 #include "days.h"
+#include "systems.h"
 
 #include <array>
 #include <string>
@@ -42,26 +49,33 @@ inline constexpr std::array<std::string_view, 7> weekdayName{
 struct MonthWeeks {
     int year = 0;
     int month = 1;       // 1-12
-    int firstColumn = 0; // weekday of the 1st: 0 Monday ... 6 Sunday
-    int days = 0;        // 28-31
+    int firstColumn = 0; // weekday of the month's first day: 0 Monday ... 6 Sunday
+    int days = 0;        // how many days it has: 28-31, fewer across a calendar switch
+    int firstDay = 1;    // the first of them: 1, or 14 in February 1918 under Russia's switch
+    int gapAfter = 31;   // the last day before a switch's gap within the month (4 in October 1582) ...
+    int gapDays = 0;     // ... and how many dates the gap leaves out (10)
 
     [[nodiscard]] constexpr int weeks() const { return (firstColumn + days + 6) / 7; }
-    // The day in week `week` (from 0) and column `column`, or 0 for none.
+    // Where week `week` (from 0) and column `column` stand among the month's
+    // days: 0 for its first day, negative before it.
+    [[nodiscard]] constexpr int position(int week, int column) const { return week * 7 + column - firstColumn; }
+    // The day in week `week` and column `column`, or 0 for none.
     [[nodiscard]] constexpr int dayAt(int week, int column) const
     {
-        const int day = week * 7 + column - firstColumn + 1;
-        return day >= 1 && day <= days ? day : 0;
+        const int p = position(week, column);
+        if (p < 0 || p >= days)
+            return 0;
+        const int day = firstDay + p;
+        return day > gapAfter ? day + gapDays : day;
     }
 };
 
-[[nodiscard]] constexpr MonthWeeks monthWeeks(int year, int month)
-{
-    const MonthLayout l = layout(selectionOf(year, month));
-    // The leap shift may push the 1st to cell 7, the Monday of the window's second row.
-    return {year, month, l.startCell % 7, l.days};
-}
+// The month in `calendar`; in this program's calendar from layout(): the leap
+// shift may push the 1st to cell 7, the Monday of the window's second row.
+[[nodiscard]] MonthWeeks monthWeeks(int year, int month, const CalendarSystem &calendar = {});
 
 struct TextOptions {
+    CalendarSystem calendar; // whose months and weeks are shown
     bool weekNumbers = false;
     bool dayOfYear = false;
     std::vector<Date> marks;        // days shown between markOn and markOff

@@ -1,10 +1,12 @@
 // Months and years as text, against Python's calendar.TextCalendar(0) (the
 // layout of terminal calendars, Monday first), byte for byte: all 120,000
 // months, and the year views of a Gregorian cycle and more. Where this
-// calendar's 3200 rule departs from Python's Gregorian one, against the engine.
+// calendar's 3200 rule departs from Python's Gregorian one, against the engine;
+// in the Gregorian calendar system, against Python throughout.
 // Then week numbers, days of the year and three months across, against the
 // same layouts worked out in Python (textlayouts.py).
 #include "engine/monthtext.h"
+#include "engine/reforms.h"
 
 #include <QProcess>
 #include <QSet>
@@ -13,6 +15,8 @@
 #include <array>
 #include <map>
 #include <span>
+
+Q_DECLARE_METATYPE(engine::CalendarSystem)
 
 namespace {
 
@@ -45,9 +49,10 @@ QList<int> optionYears()
     return years;
 }
 
-engine::TextOptions options(bool weekNumbers, bool dayOfYear)
+engine::TextOptions options(bool weekNumbers, bool dayOfYear, const engine::CalendarSystem &calendar = {})
 {
     engine::TextOptions o;
+    o.calendar = calendar;
     o.weekNumbers = weekNumbers;
     o.dayOfYear = dayOfYear;
     return o;
@@ -215,6 +220,25 @@ private slots:
         QCOMPARE(differing, expected);
     }
 
+    // The proleptic Gregorian calendar is Python's, every month byte for byte.
+    void everyGregorianMonthAsPythonPrintsIt()
+    {
+        engine::TextOptions gregorian;
+        gregorian.calendar = engine::CalendarSystem::gregorian();
+        int differing = 0;
+        QString first;
+        for (const auto &[key, python] : m_months) {
+            const auto [year, month] = key;
+            const QByteArray text = bytes(engine::monthText(year, month, gregorian));
+            if (text != python && differing++ == 0)
+                first = QStringLiteral("%1-%2:\n%3Python:\n%4")
+                            .arg(year)
+                            .arg(month)
+                            .arg(QString::fromLatin1(text), QString::fromLatin1(python));
+        }
+        QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 differ, the first %2").arg(differing).arg(first)));
+    }
+
     void yearsThreeAcross()
     {
         for (const auto &[year, python] : m_years) {
@@ -233,14 +257,31 @@ private slots:
     // have no 29 February here: Python lays out the engine's own weeks, days
     // of the year and ISO weeks for them instead of its Gregorian ones (so
     // the months around them, December 3200 beside January 3201, too).
+    void withOptionsAsPythonLaysThemOut_data()
+    {
+        QTest::addColumn<engine::CalendarSystem>("calendar");
+        QTest::addColumn<QList<int>>("years");
+        QTest::addColumn<QByteArray>("ownMonths");
+        QTest::newRow("this program's calendar")
+            << engine::CalendarSystem::temporia() << optionYears() << engineMonths();
+        // Python's own calendar throughout, 29 February 3200 and all (datetime
+        // has no year 0, which -3 would show beside January 1).
+        QTest::newRow("Gregorian") << engine::CalendarSystem::gregorian()
+                                   << QList<int>{2,    99,   100,  1582, 1752, 1900, 2000,
+                                                 2024, 3199, 3200, 3201, 6400, 9600, 9999}
+                                   << QByteArray();
+    }
     void withOptionsAsPythonLaysThemOut()
     {
+        QFETCH(engine::CalendarSystem, calendar);
+        QFETCH(QList<int>, years);
+        QFETCH(QByteArray, ownMonths);
         QProcess python;
         QStringList arguments{QStringLiteral(TEXTLAYOUTS_PY)};
-        for (int year : optionYears())
+        for (int year : years)
             arguments << QString::number(year);
         python.start(QStringLiteral("/usr/bin/python3"), arguments);
-        python.write(engineMonths());
+        python.write(ownMonths);
         python.closeWriteChannel();
         QVERIFY2(python.waitForFinished(120000), "python3 did not finish");
         QCOMPARE(python.exitCode(), 0);
@@ -255,20 +296,93 @@ private slots:
                 first = QStringLiteral("%1:\n%2Python:\n%3")
                             .arg(what, QString::fromLatin1(bytes(text)), QString::fromLatin1(expected));
         };
-        for (int year : optionYears()) {
+        for (int year : years) {
             for (const auto &[w, j] : std::span(all).subspan(1))
                 for (int month = 1; month <= 12; ++month)
-                    compare(engine::monthText(year, month, options(w, j)),
+                    compare(engine::monthText(year, month, options(w, j, calendar)),
                             QStringLiteral("%1-%2 w%3 j%4").arg(year).arg(month).arg(w).arg(j));
             for (const auto &[w, j] : all)
                 for (int month = 1; month <= 12; ++month)
-                    compare(engine::threeMonthsText(year, month, options(w, j)),
+                    compare(engine::threeMonthsText(year, month, options(w, j, calendar)),
                             QStringLiteral("-3 %1-%2 w%3 j%4").arg(year).arg(month).arg(w).arg(j));
             for (const auto &[w, j] : std::span(all).subspan(1))
-                compare(engine::yearText(year, options(w, j)), QStringLiteral("%1 w%2 j%3").arg(year).arg(w).arg(j));
+                compare(engine::yearText(year, options(w, j, calendar)),
+                        QStringLiteral("%1 w%2 j%3").arg(year).arg(w).arg(j));
         }
         QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 differ, the first: %2").arg(differing).arg(first)));
         QCOMPARE(i, texts.size() - 1);
+    }
+
+    // Months a calendar switch cuts: the weeks run on across the gap, the
+    // days of the year count the days the year has, and the weeks are the
+    // Thursday rule's in that year (September 1752's first is week 36, where
+    // the Gregorian ISO week is 37); marks and three months across as ever.
+    void monthsOfOtherCalendars_data()
+    {
+        QTest::addColumn<QString>("calendar");
+        QTest::addColumn<QString>("flags"); // w, j, 3, and m for the marks
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("September 1752") << "1752"
+                                        << "" << 1752 << 9
+                                        << QByteArray("   September 1752\n"
+                                                      "Mo Tu We Th Fr Sa Su\n"
+                                                      "    1  2 14 15 16 17\n"
+                                                      "18 19 20 21 22 23 24\n"
+                                                      "25 26 27 28 29 30\n");
+        QTest::newRow("September 1752, -wj") << "1752"
+                                             << "wj" << 1752 << 9
+                                             << QByteArray("         September 1752\n"
+                                                           "Wk  Mo  Tu  We  Th  Fr  Sa  Su\n"
+                                                           "36     245 246 247 248 249 250\n"
+                                                           "37 251 252 253 254 255 256 257\n"
+                                                           "38 258 259 260 261 262 263\n");
+        QTest::newRow("December 1582, -j") << "1582"
+                                           << "j" << 1582 << 12
+                                           << QByteArray("       December 1582\n"
+                                                         " Mo  Tu  We  Th  Fr  Sa  Su\n"
+                                                         "        325 326 327 328 329\n"
+                                                         "330 331 332 333 334 335 336\n"
+                                                         "337 338 339 340 341 342 343\n"
+                                                         "344 345 346 347 348 349 350\n"
+                                                         "351 352 353 354 355\n");
+        QTest::newRow("October 1582, 4th and 15th marked")
+            << "1582"
+            << "m" << 1582 << 10
+            << QByteArray("    October 1582\n"
+                          "Mo Tu We Th Fr Sa Su\n"
+                          " 1  2  3  \x1b[7m4\x1b[27m \x1b[7m15\x1b[27m 16 17\n"
+                          "18 19 20 21 22 23 24\n"
+                          "25 26 27 28 29 30 31\n");
+        QTest::newRow("Russia, -3 February 1918")
+            << "RU"
+            << "3" << 1918 << 2
+            << QByteArray("    January 1918             February 1918               March 1918\n"
+                          "Mo Tu We Th Fr Sa Su      Mo Tu We Th Fr Sa Su      Mo Tu We Th Fr Sa Su\n"
+                          " 1  2  3  4  5  6  7               14 15 16 17                   1  2  3\n"
+                          " 8  9 10 11 12 13 14      18 19 20 21 22 23 24       4  5  6  7  8  9 10\n"
+                          "15 16 17 18 19 20 21      25 26 27 28               11 12 13 14 15 16 17\n"
+                          "22 23 24 25 26 27 28                                18 19 20 21 22 23 24\n"
+                          "29 30 31                                            25 26 27 28 29 30 31\n");
+        QTest::newRow("April 9000, left out by a switch in June")
+            << "9000-06-01"
+            << "w" << 9000 << 4 << QByteArray("        April 9000\nWk Mo Tu We Th Fr Sa Su\n");
+    }
+    void monthsOfOtherCalendars()
+    {
+        QFETCH(QString, calendar);
+        QFETCH(QString, flags);
+        QFETCH(int, year);
+        QFETCH(int, month);
+        QFETCH(QByteArray, text);
+        engine::TextOptions o = options(flags.contains(QLatin1Char('w')), flags.contains(QLatin1Char('j')),
+                                        *engine::calendarNamed(calendar.toStdString()));
+        if (flags.contains(QLatin1Char('m')))
+            o.marks = {{1582, 10, 4}, {1582, 10, 15}};
+        const std::string shown = flags.contains(QLatin1Char('3')) ? engine::threeMonthsText(year, month, o)
+                                                                   : engine::monthText(year, month, o);
+        QCOMPARE(bytes(shown), text);
     }
 
     // Common years starting on a Saturday: every month as in 2022, under their own year line.
