@@ -16,6 +16,8 @@ constexpr int fileVersion = 1;
 
 const QString versionKey = QStringLiteral("version");
 const QString weekNumbersKey = QStringLiteral("calendar/weekNumbers");
+const QString calendarKey = QStringLiteral("calendar/system");
+const QString defaultCalendar = QStringLiteral("temporia");
 
 // "true" and "false" as QSettings writes them; anything else is no answer.
 std::optional<bool> boolean(const QVariant &value)
@@ -64,6 +66,29 @@ void Preferences::setWeekNumbersForThisRun(bool on)
     m_weekNumbersThisRun = on;
 }
 
+QString Preferences::calendar() const
+{
+    if (m_calendarThisRun)
+        return *m_calendarThisRun;
+    load();
+    return m_calendar.isEmpty() ? defaultCalendar : m_calendar;
+}
+
+void Preferences::setCalendar(const QString &name)
+{
+    load();
+    m_calendarThisRun.reset();
+    if (name == calendar())
+        return;
+    m_calendar = name;
+    save();
+}
+
+void Preferences::setCalendarForThisRun(const QString &name)
+{
+    m_calendarThisRun = name;
+}
+
 void Preferences::complain(const QString &problem) const
 {
     m_problem = problem;
@@ -94,6 +119,7 @@ void Preferences::load() const
         complain(QStringLiteral("%1 was written by a later version; %2").arg(m_file, using_defaults));
         return;
     }
+    m_calendar = settings.value(calendarKey).toString().trimmed();
     if (settings.contains(weekNumbersKey)) {
         const std::optional<bool> on = boolean(settings.value(weekNumbersKey));
         if (!on) {
@@ -116,6 +142,8 @@ void Preferences::save()
     settings.clear();
     settings.setValue(versionKey, fileVersion);
     settings.setValue(weekNumbersKey, m_weekNumbers);
+    if (!m_calendar.isEmpty() && m_calendar != defaultCalendar)
+        settings.setValue(calendarKey, m_calendar);
     if (!QDir().mkpath(folder)) {
         complain(
             QStringLiteral("cannot make %1 to keep the preferences in; the change holds for this run").arg(folder));

@@ -30,6 +30,14 @@ public:
     // and is not written.
     void setWeekNumbersForThisRun(bool on);
 
+    // The calendar system the grid shows, by the name the command line's
+    // --reform takes ("temporia", the default, "julian", "1752", "GB", ...).
+    // Kept as written: the calendar window tells a name that names no
+    // calendar, and uses its own.
+    [[nodiscard]] QString calendar() const;
+    void setCalendar(const QString &name);
+    void setCalendarForThisRun(const QString &name);
+
     // What the last read or write said on stderr, empty when all went well.
     [[nodiscard]] QString lastProblem() const { return m_problem; }
 
@@ -42,6 +50,8 @@ private:
     mutable bool m_loaded = false;
     mutable bool m_weekNumbers = false;
     std::optional<bool> m_weekNumbersThisRun;
+    mutable QString m_calendar;
+    std::optional<QString> m_calendarThisRun;
     mutable QString m_problem;
 };
 

@@ -4,8 +4,10 @@
 #pragma once
 
 #include "engine/days.h"
+#include "engine/systems.h"
 
 #include <QList>
+#include <QString>
 
 #include <optional>
 
@@ -36,7 +38,7 @@ public:
     [[nodiscard]] virtual QWidget *clientArea() const = 0;
     virtual void widenBy(int twips) = 0;
     // Today as the grid was last drawn or its mark last moved (the date the
-    // marks and the distances go by).
+    // marks and the distances go by), as the calendar system names it.
     [[nodiscard]] virtual engine::Date today() const = 0;
     // The chosen day: a day the person went to (a typed date, the command
     // line), marked while its month is shown, until another is chosen.
@@ -47,6 +49,19 @@ public:
     // The week numbers beside the grid: the person's choice, remembered.
     [[nodiscard]] virtual bool weekNumbersShown() const = 0;
     virtual void showWeekNumbers(bool shown) = 0;
+
+    // The calendar system the grid shows its months in (this program's own
+    // unless the person chose another) and the name it was chosen by
+    // ("temporia", "julian", "1752", "GB", "1700-03-01": engine::calendarNamed).
+    [[nodiscard]] virtual const engine::CalendarSystem &calendarSystem() const = 0;
+    [[nodiscard]] virtual QString calendarName() const = 0;
+    // The person's choice, remembered; the month shown is drawn anew in it
+    // (the month of the day the focus is on, as that calendar names it).
+    virtual void chooseCalendar(const QString &name) = 0;
+    // The day in cell n of the month shown (0 for a blank cell), and the cell
+    // of a day of it (-1 for a day the month has not got).
+    [[nodiscard]] virtual int dayIn(int cell) const = 0;
+    [[nodiscard]] virtual int cellOf(int day) const = 0;
 
 protected:
     ~CalendarGrid() = default;

@@ -155,8 +155,10 @@ void DateGoto::open()
 void DateGoto::go()
 {
     const QString text = m_field->text();
-    const QDate today = rt::services().date->today();
-    const std::variant<DateInput, QString> read = readDate(text, QLocale(), today.year(), today.month(), today.day());
+    // "today" and a date without a year as the calendar shown names today.
+    const engine::Date today = m_grid.today();
+    const std::variant<DateInput, QString> read =
+        readDate(text, QLocale(), today.year, today.month, today.day, m_grid.calendarSystem());
     if (const auto *why = std::get_if<QString>(&read)) {
         // Where the person is looking; the text stays for correction.
         rt::services().messages->beep();
@@ -173,8 +175,12 @@ void DateGoto::go()
         return;
     }
     m_grid.showMonth(where.year, where.month);
-    const engine::MonthLayout month = engine::layout(engine::selectionOf(where.year, where.month));
-    m_grid.dayCell(month.startCell)->setFocus(Qt::OtherFocusReason);
+    for (int cell = 0; cell < engine::cellCount; ++cell) {
+        if (m_grid.dayIn(cell) != 0) {
+            m_grid.dayCell(cell)->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
 }
 
 void DateGoto::cancel()

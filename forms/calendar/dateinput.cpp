@@ -26,9 +26,9 @@ constexpr std::size_t mostParts = 4;
 // As much of the text as a message quotes, in characters.
 constexpr qsizetype quotedLength = 20;
 
-QString translated(const char *text)
+QString translated(const char *text, const char *disambiguation = nullptr)
 {
-    return QCoreApplication::translate("DateInput", text);
+    return QCoreApplication::translate("DateInput", text, disambiguation);
 }
 
 QString english(int month)
@@ -252,8 +252,9 @@ const LocaleReading &readingFor(const QLocale &locale)
 // The answers for one text, each a date or the reason, the text quoted.
 class Answers {
 public:
-    explicit Answers(const QString &typed)
+    Answers(const QString &typed, const engine::CalendarSystem &calendar)
         : m_typed(typed)
+        , m_calendar(calendar)
     {
     }
 
@@ -318,7 +319,15 @@ public:
             return *problem;
         if (day == 0)
             return translated("\u201C%1\u201D: there is no day 0").arg(typedQuoted());
-        const int days = daysIn(year, month);
+        const engine::MonthDays has = m_calendar.monthDays(year, month);
+        if (day >= 1 && day <= has.length && !has.has(day)) {
+            // Inside a calendar switch's gap: say which days met there.
+            const engine::Date before = m_calendar.lastJulianDay();
+            const engine::Date after = m_calendar.firstGregorianDay();
+            return translated("\u201C%1\u201D is not a date in this calendar: %2 was followed by %3")
+                .arg(typedQuoted(), dayAndMonth(before), dayAndMonth(after));
+        }
+        const int days = m_calendar.kind() == engine::CalendarSystem::Kind::Temporia ? daysIn(year, month) : has.length;
         if (day > days) {
             // February's length is the year's; the other months' are always the same.
             const QString which =
@@ -347,7 +356,14 @@ private:
     // Quoted only for a reason: most texts read are dates.
     [[nodiscard]] QString typedQuoted() const { return quoted(m_typed); }
 
+    // "4 October".
+    [[nodiscard]] static QString dayAndMonth(const engine::Date &d)
+    {
+        return translated("%1 %2", "day and month").arg(QString::number(d.day), english(d.month));
+    }
+
     QString m_typed;
+    engine::CalendarSystem m_calendar;
 };
 
 // Numbers alone: a year; a month and a year, or a day and a month; a whole date.
@@ -423,12 +439,12 @@ QString shape(const std::vector<Part> &parts)
 } // namespace
 
 std::variant<DateInput, QString> readDate(const QString &text, const QLocale &locale, int todayYear, int todayMonth,
-                                          int todayDay)
+                                          int todayDay, const engine::CalendarSystem &calendar)
 {
     const QString typed = text.trimmed();
     if (typed.isEmpty())
         return translated("Type a date, such as 14 July 1789 or 1789-07-14");
-    const Answers answers(typed);
+    const Answers answers(typed, calendar);
 
     // A minus before a year: a year before 0.
     const QChar first = typed.front();

@@ -22,8 +22,12 @@
 //   July") or a month ("July 1789") when the number has three digits or more;
 // - one number is a year ("12" is the year 12), a month's name alone that
 //   month of this year.
-// Years run from 0 to 9999, the leap years as engine::isLeapYear says.
+// Years run from 0 to 9999, the months' days as the calendar system given
+// has them (this program's own unless another is given): in it a date
+// inside a calendar switch's gap names no day.
 #pragma once
+
+#include "engine/systems.h"
 
 #include <QLocale>
 #include <QString>
@@ -45,4 +49,5 @@ struct DateInput {
 // quoting the text. "today" and a day or month without a year are taken from
 // the today* arguments.
 [[nodiscard]] std::variant<DateInput, QString> readDate(const QString &text, const QLocale &locale, int todayYear,
-                                                        int todayMonth, int todayDay);
+                                                        int todayMonth, int todayDay,
+                                                        const engine::CalendarSystem &calendar = {});

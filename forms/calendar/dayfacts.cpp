@@ -1,6 +1,7 @@
 #include "dayfacts.h"
 
 #include "calendar/calendargrid.h"
+#include "engine/easter.h"
 #include "engine/monthtext.h"
 #include "runtime.h"
 
@@ -8,6 +9,9 @@
 #include <QCoreApplication>
 #include <QHelpEvent>
 #include <QToolTip>
+
+#include <array>
+#include <utility>
 
 namespace {
 
@@ -65,6 +69,44 @@ QString withMarks(const QString &marks, const QString &facts)
     return facts;
 }
 
+// "Friday, 11 December 2026".
+QString dateText(const engine::Date &day, int weekday)
+{
+    return QCoreApplication::translate("DayFacts", "%1, %2 %3 %4", "weekday, day, month and year")
+        .arg(fromView(engine::weekdayName[static_cast<std::size_t>(weekday - 1)]), QString::number(day.day),
+             fromView(engine::monthName[static_cast<std::size_t>(day.month - 1)]), QString::number(day.year));
+}
+
+// "3 July 1789".
+QString dateText(const engine::Date &day)
+{
+    return QCoreApplication::translate("DayFacts", "%1 %2 %3", "day, month and year")
+        .arg(QString::number(day.day), fromView(engine::monthName[static_cast<std::size_t>(day.month - 1)]),
+             QString::number(day.year));
+}
+
+// The feasts that fall on `day` in `calendar`: Western Easter and the days
+// counted from it, and Orthodox Easter. Empty on any other day.
+QString feastsOn(const engine::Date &day, const engine::CalendarSystem &calendar)
+{
+    if (day.year < engine::firstEasterYear || day.month < 3 || day.month > 6)
+        return {};
+    QStringList feasts;
+    const std::array<std::pair<engine::Feast, const char *>, 4> western{{
+        {engine::Feast::GoodFriday, QT_TRANSLATE_NOOP("DayFacts", "Good Friday")},
+        {engine::Feast::EasterSunday, QT_TRANSLATE_NOOP("DayFacts", "Easter Sunday")},
+        {engine::Feast::Ascension, QT_TRANSLATE_NOOP("DayFacts", "Ascension Day")},
+        {engine::Feast::Pentecost, QT_TRANSLATE_NOOP("DayFacts", "Pentecost")},
+    }};
+    for (const auto &[feast, name] : western) {
+        if (engine::westernFeast(day.year, feast, calendar) == day)
+            feasts << QCoreApplication::translate("DayFacts", name);
+    }
+    if (engine::easterSunday(day.year, engine::Computus::Orthodox, calendar) == day)
+        feasts << QCoreApplication::translate("DayFacts", "Orthodox Easter Sunday");
+    return feasts.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 DayFacts::DayFacts(CalendarGrid &grid)
@@ -75,35 +117,61 @@ DayFacts::DayFacts(CalendarGrid &grid)
         grid.dayCell(n)->installEventFilter(this);
 }
 
-QString DayFacts::text(const engine::Date &day, const engine::Date &today, const std::optional<engine::Date> &chosen)
+QString DayFacts::text(const engine::Date &day, const engine::Date &today, const std::optional<engine::Date> &chosen,
+                       const engine::CalendarSystem &calendar)
 {
-    const QString date =
-        QCoreApplication::translate("DayFacts", "%1, %2 %3 %4", "weekday, day, month and year")
-            .arg(fromView(engine::weekdayName[static_cast<std::size_t>(engine::weekday(day) - 1)]),
-                 QString::number(day.day), fromView(engine::monthName[static_cast<std::size_t>(day.month - 1)]),
-                 QString::number(day.year));
+    const QString date = dateText(day, calendar.weekday(day));
     const QString ofYear =
         QCoreApplication::translate("DayFacts", "day %1 of %n", "the day of the year, of the days in the year",
-                                    engine::daysInYear(day.year))
-            .arg(engine::dayOfYear(day));
+                                    calendar.daysInYear(day.year))
+            .arg(calendar.dayOfYear(day));
     // The ISO week's year is said where it is not the day's: the first days
     // of January may be in the last week of the year before, the last days
     // of December in week 1 of the next.
-    const engine::IsoWeek iso = engine::isoWeek(day);
+    const engine::IsoWeek iso = calendar.week(day);
     const QString week = iso.year == day.year
                              ? QCoreApplication::translate("DayFacts", "week %1", "the ISO week").arg(iso.week)
                              : QCoreApplication::translate("DayFacts", "week %1 of %2", "the ISO week and its year")
                                    .arg(QString::number(iso.week), QString::number(iso.year));
-    const std::int32_t number = engine::dayNumber(day);
-    const QString distance = fromToday(number - engine::dayNumber(today));
-    if (!chosen)
-        return QCoreApplication::translate("DayFacts", "%1, %2, %3, %4",
-                                           "the date, its day of the year, its week, how far it is from today")
-            .arg(date, ofYear, week, distance);
-    return QCoreApplication::translate(
-               "DayFacts", "%1, %2, %3, %4, %5",
-               "the date, its day of the year, its week, how far it is from today and from the chosen day")
-        .arg(date, ofYear, week, distance, fromChosen(number - engine::dayNumber(*chosen)));
+    // Days between dates: this program's calendar counts its own (the day
+    // after its 31 December 3200 is 1 January 3201), the others count days.
+    auto number = [&calendar](const engine::Date &d) -> std::int32_t {
+        return calendar.kind() == engine::CalendarSystem::Kind::Temporia ? engine::dayNumber(d) : calendar.jdn(d);
+    };
+    const QString distance = fromToday(number(day) - number(today));
+    QString facts = chosen ? QCoreApplication::translate(
+                                 "DayFacts", "%1, %2, %3, %4, %5",
+                                 "the date, its day of the year, its week, how far it is from today and from the "
+                                 "chosen day")
+                                 .arg(date, ofYear, week, distance, fromChosen(number(day) - number(*chosen)))
+                           : QCoreApplication::translate(
+                                 "DayFacts", "%1, %2, %3, %4",
+                                 "the date, its day of the year, its week, how far it is from today")
+                                 .arg(date, ofYear, week, distance);
+    // Old Style beside New Style, and the day number historians and
+    // astronomers date by.
+    // A day the calendar names by the Julian calendar (all of them in the
+    // Julian, those before the switch in a switched one) has its Gregorian
+    // date beside it, every other day its Julian date.
+    const engine::Jdn jdn = calendar.jdn(day);
+    const bool julian = calendar.kind() == engine::CalendarSystem::Kind::Julian
+                        || (calendar.kind() == engine::CalendarSystem::Kind::Switched
+                            && day < calendar.firstGregorianDay());
+    const engine::Date other = julian ? engine::gregorianDateOf(jdn) : engine::julianDateOf(jdn);
+    if (other.year >= engine::firstYear && other.year <= engine::lastYear) {
+        const QString style = julian ? QCoreApplication::translate("DayFacts", "Gregorian: %1", "the same day's date")
+                                     : QCoreApplication::translate("DayFacts", "Julian: %1", "the same day's date");
+        facts = QCoreApplication::translate("DayFacts", "%1; %2; JDN %3",
+                                            "the day's facts, its date in the other calendar, its Julian Day Number")
+                    .arg(facts, style.arg(dateText(other)), QString::number(jdn));
+    } else {
+        facts = QCoreApplication::translate("DayFacts", "%1; JDN %2", "the day's facts, its Julian Day Number")
+                    .arg(facts, QString::number(jdn));
+    }
+    if (const QString feasts = feastsOn(day, calendar); !feasts.isEmpty())
+        facts = QCoreApplication::translate("DayFacts", "%1: %2", "the feasts of the day, then its facts")
+                    .arg(feasts, facts);
+    return facts;
 }
 
 QString DayFacts::cellText(int n) const
@@ -112,10 +180,10 @@ QString DayFacts::cellText(int n) const
     const int month = m_grid.shownMonth();
     if (month == 0)
         return {};
-    const int day = engine::layout(engine::selectionOf(year, month)).dayAt(n);
+    const int day = m_grid.dayIn(n);
     if (day == 0)
         return {};
-    return text({year, month, day}, m_grid.today(), m_grid.chosenDay());
+    return text({year, month, day}, m_grid.today(), m_grid.chosenDay(), m_grid.calendarSystem());
 }
 
 int DayFacts::cellIndex(const QObject *watched) const

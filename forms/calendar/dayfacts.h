@@ -3,7 +3,12 @@
 // the ISO 8601 week and how far the day is from today, and while a day is
 // chosen, how far it is from that one:
 //
-//     Friday, 11 December 2026, day 345 of 365, week 50, in 179 days
+//     Friday, 11 December 2026, day 345 of 365, week 50, in 179 days;
+//     Julian: 28 November 2026; JDN 2461386
+//
+// and in the calendar system the grid shows: the other calendar of Old Style
+// and New Style is the Julian one, or the Gregorian while the grid shows the
+// Julian calendar. Feasts come first ("Easter Sunday: Sunday, 5 April ...").
 //
 // A blank cell says nothing. The text is made when it is asked for, never by
 // a drawing: the tooltip when the cell is about to show it, the description
@@ -13,6 +18,7 @@
 #pragma once
 
 #include "engine/days.h"
+#include "engine/systems.h"
 
 #include <QObject>
 #include <QString>
@@ -28,9 +34,12 @@ public:
     // Lives as long as the window's controls; watches its day cells.
     explicit DayFacts(CalendarGrid &grid);
 
-    // What `day` is, as of `today`, and beside `chosen` when a day is chosen.
+    // What `day` of `calendar` is, as of `today`, and beside `chosen` when a
+    // day is chosen; with its date in the other calendar of Old Style and New
+    // Style, its Julian Day Number and the feasts that fall on it.
     [[nodiscard]] static QString text(const engine::Date &day, const engine::Date &today,
-                                      const std::optional<engine::Date> &chosen = std::nullopt);
+                                      const std::optional<engine::Date> &chosen = std::nullopt,
+                                      const engine::CalendarSystem &calendar = {});
     // The text for day cell n of the month shown, as of today; empty for a
     // blank cell and before the first drawing.
     [[nodiscard]] QString cellText(int n) const;

@@ -1,15 +1,20 @@
 #include "form1.h"
 
 #include "browser/frmbrowser.h"
+#include "calendar/calendarmenu.h"
 #include "calendar/dategoto.h"
 #include "calendar/dayfacts.h"
 #include "calendar/monthactions.h"
 #include "calendar/monthsteps.h"
 #include "calendar/weekcolumn.h"
 #include "engine/calendar.h"
+#include "engine/reforms.h"
 #include "shell/mdiform1.h"
 
 #include <QApplication>
+
+#include <algorithm>
+#include <cstdio>
 
 using rt::color;
 using rt::twipsRect;
@@ -186,6 +191,9 @@ void Form1::createControls()
     new MonthActions(*this);
     new MonthSteps(*this);
     new DateGoto(*this);
+    new CalendarMenu(*this);
+    // The calendar system the person chose, if another than this program's.
+    useCalendar(rt::services().preferences->calendar());
     m_weekColumn = new WeekColumn(*this);
     m_weekColumn->setShown(rt::services().preferences->weekNumbers());
     // What each day is, in its cell's tooltip and description.
@@ -204,8 +212,11 @@ void Form1::createControls()
 void Form1::Form_Load()
 {
     const QDate today = rt::services().date->today();
-    const int Y = today.year();
-    const int M = today.month();
+    // Today's month as the calendar shown names it: the system's date in
+    // this program's calendar, the same day's in another the person chose.
+    const engine::Date inCalendar = todayIn(today);
+    const int Y = inCalendar.year;
+    const int M = inCalendar.month;
 
     const QStringList months = monthNames();
     monthc->setText(months.at(M - 1));
@@ -257,17 +268,86 @@ void Form1::widenBy(int twips)
 
 engine::Date Form1::today() const
 {
-    const QDate today = m_today.isValid() ? m_today : rt::services().date->today();
-    return {today.year(), today.month(), today.day()};
+    return todayIn(m_today.isValid() ? m_today : rt::services().date->today());
+}
+
+engine::Date Form1::todayIn(const QDate &today) const
+{
+    if (m_calendar.kind() == engine::CalendarSystem::Kind::Temporia)
+        return {today.year(), today.month(), today.day()};
+    // The same day, by its day number (QDate's Julian Day is the JDN).
+    return m_calendar.dateOf(static_cast<engine::Jdn>(today.toJulianDay())).value_or(engine::Date{});
+}
+
+int Form1::cellOf(int day) const
+{
+    if (day <= 0)
+        return -1;
+    const auto at = std::find(m_cells.begin(), m_cells.end(), day);
+    return at == m_cells.end() ? -1 : static_cast<int>(at - m_cells.begin());
+}
+
+bool Form1::useCalendar(const QString &name)
+{
+    const std::optional<engine::CalendarSystem> named = engine::calendarNamed(name.toStdString());
+    if (!named) {
+        if (!name.isEmpty())
+            std::fprintf(stderr, "temporia: the calendar \"%s\" is not one this program knows; using its own\n",
+                         qPrintable(name));
+        m_calendar = engine::CalendarSystem::temporia();
+        m_calendarName = QStringLiteral("temporia");
+    } else {
+        m_calendar = *named;
+        m_calendarName = name;
+    }
+    const QString shown = CalendarMenu::captionOf(m_calendarName);
+    setCaption(shown.isEmpty() ? QStringLiteral("TEMPORIA") : QStringLiteral("TEMPORIA \u2014 %1").arg(shown));
+    return named.has_value();
+}
+
+void Form1::chooseCalendar(const QString &name)
+{
+    // The day to keep in view: the one the focus is on, else the month's first.
+    std::optional<engine::Jdn> keep;
+    std::optional<engine::Jdn> chosen;
+    int focused = -1;
+    for (int n = 0; n < engine::cellCount; ++n) {
+        if (text1[static_cast<std::size_t>(n)]->hasFocus())
+            focused = n;
+    }
+    if (m_shownMonth != 0) {
+        int day = focused >= 0 ? dayIn(focused) : 0;
+        if (day == 0)
+            day = *std::find_if(m_cells.begin(), m_cells.end(), [](int d) { return d != 0; });
+        keep = m_calendar.jdn({m_shownYear, m_shownMonth, day});
+        if (m_chosen)
+            chosen = m_calendar.jdn(*m_chosen);
+    }
+    if (!useCalendar(name))
+        return;
+    rt::services().preferences->setCalendar(name);
+    m_chosen.reset();
+    if (chosen)
+        m_chosen = m_calendar.dateOf(*chosen);
+    const std::optional<engine::Date> day = keep ? m_calendar.dateOf(*keep) : std::nullopt;
+    if (!day) {
+        go_Click();
+        return;
+    }
+    showMonth(day->year, day->month);
+    if (focused >= 0)
+        if (const int cell = cellOf(day->day); cell >= 0)
+            dayCell(cell)->setFocus(Qt::OtherFocusReason);
 }
 
 void Form1::chooseDay(const engine::Date &day)
 {
-    if (!engine::isValid(day))
+    if (!m_calendar.isValid(day))
         return;
     m_chosen = day;
     showMonth(day.year, day.month);
-    dayCell(m_shownStartCell + day.day - 1)->setFocus(Qt::OtherFocusReason);
+    if (const int cell = cellOf(day.day); cell >= 0)
+        dayCell(cell)->setFocus(Qt::OtherFocusReason);
 }
 
 bool Form1::weekNumbersShown() const
@@ -349,10 +429,17 @@ void Form1::draw(const QDate &today)
     // Every cell is written exactly once: blank outside the month, day d in
     // cell start + d - 1 (2024-04: the shift makes Monday cell 7, row 0 stays empty).
     const engine::MonthLayout month{static_cast<std::int16_t>(first - 1 + leap), days, leap};
+    if (m_calendar.kind() == engine::CalendarSystem::Kind::Temporia) {
+        for (int n = 0; n < engine::cellCount; ++n)
+            m_cells[static_cast<std::size_t>(n)] = month.dayAt(n);
+    } else {
+        // Another calendar the person chose: its own month, a switch's gap
+        // and all, in the same 42 cells.
+        m_cells = m_calendar.monthCells(engine::yearNumber(s), s.month + 1);
+    }
     for (int n = 0; n < engine::cellCount; ++n)
-        text1[static_cast<std::size_t>(n)]->setText(dayTexts()[static_cast<std::size_t>(month.dayAt(n))]);
+        text1[static_cast<std::size_t>(n)]->setText(dayTexts()[static_cast<std::size_t>(m_cells[static_cast<std::size_t>(n)])]);
     m_shownYear = engine::yearNumber(s);
-    m_shownStartCell = month.startCell;
     m_shownMonth = s.month + 1;
     m_today = today;
     markToday();
@@ -364,8 +451,8 @@ void Form1::draw(const QDate &today)
 void Form1::markToday()
 {
     int todayCell = -1;
-    if (m_today.year() == m_shownYear && m_today.month() == m_shownMonth)
-        todayCell = m_shownStartCell + m_today.day() - 1;
+    if (const engine::Date today = todayIn(m_today); today.year == m_shownYear && today.month == m_shownMonth)
+        todayCell = cellOf(today.day);
     for (int n = 0; n < engine::cellCount; ++n)
         text1[static_cast<std::size_t>(n)]->setMarked(n == todayCell, QStringLiteral("today"));
 }
@@ -374,7 +461,7 @@ void Form1::markChosen()
 {
     int chosenCell = -1;
     if (m_chosen && m_chosen->year == m_shownYear && m_chosen->month == m_shownMonth)
-        chosenCell = m_shownStartCell + m_chosen->day - 1;
+        chosenCell = cellOf(m_chosen->day);
     for (int n = 0; n < engine::cellCount; ++n)
         text1[static_cast<std::size_t>(n)]->setChosen(n == chosenCell, QStringLiteral("chosen day"));
 }

@@ -55,6 +55,11 @@ public:
     void chooseDay(const engine::Date &day) override;
     [[nodiscard]] bool weekNumbersShown() const override;
     void showWeekNumbers(bool shown) override;
+    [[nodiscard]] const engine::CalendarSystem &calendarSystem() const override { return m_calendar; }
+    [[nodiscard]] QString calendarName() const override { return m_calendarName; }
+    void chooseCalendar(const QString &name) override;
+    [[nodiscard]] int dayIn(int cell) const override { return m_cells[static_cast<std::size_t>(cell)]; }
+    [[nodiscard]] int cellOf(int day) const override;
 
 signals:
     // A month was drawn: by the button, or by a step through the months.
@@ -91,12 +96,19 @@ private:
     void markToday();
     // Marks the chosen day's cell when the grid shows its month.
     void markChosen();
+    // Takes the calendar system named (the remembered one at load); a name
+    // that names none leaves this program's own calendar.
+    bool useCalendar(const QString &name);
+    // Today's date in the calendar shown.
+    [[nodiscard]] engine::Date todayIn(const QDate &today) const;
 
     int m_shownYear = 0;
     int m_shownMonth = 0;     // 1-12 once drawn
-    int m_shownStartCell = 0; // the cell that holds its 1st
     QDate m_today;            // as of the last drawing, or the last change of the date
     int m_clientWidth = 5400; // twips
     WeekColumn *m_weekColumn = nullptr;
     std::optional<engine::Date> m_chosen;
+    engine::CalendarSystem m_calendar;
+    QString m_calendarName = QStringLiteral("temporia");
+    std::array<int, engine::cellCount> m_cells{}; // the day in each cell, 0 for none
 };

@@ -93,8 +93,12 @@ void MonthActions::showMenu(QWidget *target, const QPoint &globalPosition)
 {
     auto *menu = new QMenu(target);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    // The window's own commands first (going to a date), as its other helpers give them.
-    const QList<QAction *> commands = m_grid.clientArea()->actions();
+    // The window's own commands first (going to a date), as its other helpers
+    // give them; their choices with submenus (the calendar) beside the week numbers.
+    QList<QAction *> commands;
+    QList<QAction *> choices;
+    for (QAction *action : m_grid.clientArea()->actions())
+        (action->menu() != nullptr ? choices : commands) << action;
     if (!commands.isEmpty()) {
         menu->addActions(commands);
         menu->addSeparator();
@@ -119,6 +123,7 @@ void MonthActions::showMenu(QWidget *target, const QPoint &globalPosition)
     });
     weeks->setCheckable(true);
     weeks->setChecked(m_grid.weekNumbersShown());
+    menu->addActions(choices);
     menu->addSeparator();
     menu->addAction(QStringLiteral("&Help"), QKeySequence::HelpContents, this, [this] {
         rt::dispatch([this] { HelpWindow::open(m_grid.clientArea()->window(), menuHelpPage); });
@@ -135,9 +140,10 @@ void MonthActions::copyMonth()
     // The week numbers go along while the window shows them.
     engine::TextOptions options;
     options.weekNumbers = m_grid.weekNumbersShown();
+    options.calendar = m_grid.calendarSystem();
     auto *data = new QMimeData;
     data->setText(QString::fromStdString(engine::monthText(year, month, options)));
-    data->setHtml(monthHtml(year, month, options.weekNumbers));
+    data->setHtml(monthHtml(year, month, options.weekNumbers, options.calendar));
     QApplication::clipboard()->setMimeData(data);
 }
 
@@ -170,7 +176,7 @@ void MonthActions::printOn(QPrinter &printer)
     QPainter painter;
     bool printed = painter.begin(&printer);
     if (printed) {
-        paintMonth(painter, printArea(printer), year, month, m_grid.weekNumbersShown());
+        paintMonth(painter, printArea(printer), year, month, m_grid.weekNumbersShown(), m_grid.calendarSystem());
         printed = painter.end() && printer.printerState() != QPrinter::Error;
     }
     if (!printed) {

@@ -2,7 +2,8 @@
 // Ctrl+C copies it (as text and as a table), Ctrl+P prints it on one page, and
 // the grid's context menu offers both, a print preview and the help on the
 // menu, after the commands the window's other helpers add to its client area
-// as actions (going to a date). Both take the week numbers along while the
+// as actions (going to a date); the choices among those, actions with a
+// submenu (the calendar), stand beside the week numbers. Both take the week numbers along while the
 // window shows them. It adds no control to the window: it watches the
 // window's own controls.
 #pragma once

@@ -51,20 +51,20 @@ QColor weekColour()
 
 // The ISO week of week `week` (from 0) of `m`, or 0 when none of its days is
 // in the month. All days of a Monday-first week lie in one ISO week.
-int isoWeekOf(const engine::MonthWeeks &m, int week)
+int isoWeekOf(const engine::MonthWeeks &m, int week, const engine::CalendarSystem &calendar)
 {
     for (int column = 0; column < 7; ++column) {
         if (const int day = m.dayAt(week, column))
-            return engine::isoWeek({m.year, m.month, day}).week;
+            return calendar.week({m.year, m.month, day}).week;
     }
     return 0;
 }
 
 } // namespace
 
-QString monthHtml(int year, int month, bool weekNumbers)
+QString monthHtml(int year, int month, bool weekNumbers, const engine::CalendarSystem &calendar)
 {
-    const engine::MonthWeeks m = engine::monthWeeks(year, month);
+    const engine::MonthWeeks m = engine::monthWeeks(year, month, calendar);
     QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n"
                                   "<tr><th colspan=\"%1\">%2</th></tr>\n<tr>")
                        .arg(weekNumbers ? 8 : 7)
@@ -77,7 +77,7 @@ QString monthHtml(int year, int month, bool weekNumbers)
     for (int week = 0; week < m.weeks(); ++week) {
         html += QStringLiteral("<tr>");
         if (weekNumbers)
-            html += QStringLiteral("<td align=\"right\">%1</td>").arg(isoWeekOf(m, week));
+            html += QStringLiteral("<td align=\"right\">%1</td>").arg(isoWeekOf(m, week, calendar));
         for (int column = 0; column < 7; ++column) {
             const int day = m.dayAt(week, column);
             html += day ? QStringLiteral("<td align=\"right\">%1</td>").arg(day) : QStringLiteral("<td></td>");
@@ -88,9 +88,10 @@ QString monthHtml(int year, int month, bool weekNumbers)
     return html;
 }
 
-void paintMonth(QPainter &painter, const QRect &page, int year, int month, bool weekNumbers)
+void paintMonth(QPainter &painter, const QRect &page, int year, int month, bool weekNumbers,
+                const engine::CalendarSystem &calendar)
 {
-    const engine::MonthWeeks m = engine::monthWeeks(year, month);
+    const engine::MonthWeeks m = engine::monthWeeks(year, month, calendar);
     painter.save();
     painter.setPen(Qt::black);
 
@@ -147,7 +148,7 @@ void paintMonth(QPainter &painter, const QRect &page, int year, int month, bool 
             const QRectF cell(corner.x(), origin.y() + headerHeight + week * cellHeight, cellWidth, cellHeight);
             painter.setPen(line);
             painter.drawRect(cell);
-            if (const int number = isoWeekOf(m, week)) {
+            if (const int number = isoWeekOf(m, week, calendar)) {
                 painter.setPen(weekColour());
                 painter.setFont(dayFont);
                 painter.drawText(cell.adjusted(padding, padding / 2, -padding, 0), Qt::AlignLeft | Qt::AlignTop,

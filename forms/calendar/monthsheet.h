@@ -2,8 +2,11 @@
 // clipboard and the printed page. Both lay the month out in whole weeks,
 // Monday first, as the text of engine/monthtext.h does. With `weekNumbers`
 // (while the window shows them) both have a first column, headed "WK" as in
-// the window, that holds each week's ISO 8601 number.
+// the window, that holds each week's ISO 8601 number. Both are in the
+// calendar system the window shows (a switch's gap as the window has it).
 #pragma once
+
+#include "engine/systems.h"
 
 #include <QString>
 
@@ -12,10 +15,12 @@ class QRect;
 
 // A table a word processor takes as one: the title across all columns, the
 // weekday names, then one row a week.
-[[nodiscard]] QString monthHtml(int year, int month, bool weekNumbers = false);
+[[nodiscard]] QString monthHtml(int year, int month, bool weekNumbers = false,
+                                const engine::CalendarSystem &calendar = {});
 
 // The title above the grid with its weekday header, as large as `page` allows
 // and centred on it. The grid has six weeks whatever the month, as on the
 // screen: every month takes the same place on the page (one column wider
 // with the week numbers, the title still over the days).
-void paintMonth(QPainter &painter, const QRect &page, int year, int month, bool weekNumbers = false);
+void paintMonth(QPainter &painter, const QRect &page, int year, int month, bool weekNumbers = false,
+                const engine::CalendarSystem &calendar = {});

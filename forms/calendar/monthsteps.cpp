@@ -106,8 +106,13 @@ bool MonthSteps::dayKey(int cell, const QKeyEvent &event)
         if (m_grid.shownMonth() == 0)
             return false;
         // To the first or last day: counted from where the focus is.
-        const engine::MonthLayout month = engine::layout(engine::selectionOf(m_grid.shownYear(), m_grid.shownMonth()));
-        days = (event.key() == Qt::Key_Home ? month.startCell : month.lastCell()) - cell;
+        int first = 0;
+        while (first < engine::cellCount - 1 && m_grid.dayIn(first) == 0)
+            ++first;
+        int last = engine::cellCount - 1;
+        while (last > 0 && m_grid.dayIn(last) == 0)
+            --last;
+        days = (event.key() == Qt::Key_Home ? first : last) - cell;
         break;
     }
     default:
@@ -125,18 +130,23 @@ void MonthSteps::moveDay(int fromCell, int days)
 {
     const int year = m_grid.shownYear();
     const int month = m_grid.shownMonth();
-    // Counted from the 1st of the month shown; a blank cell counts as the
-    // day its place in the grid would hold.
-    const int fromFirst = fromCell - engine::layout(engine::selectionOf(year, month)).startCell;
-    const engine::Date to = engine::addDays({year, month, 1}, fromFirst + days);
-    if (!engine::isValid(to)) {
+    // Counted from the month's first day shown; a blank cell counts as the
+    // day its place in the grid would hold. The cells run on day by day,
+    // across a calendar switch's gap too.
+    int first = 0;
+    while (first < engine::cellCount - 1 && m_grid.dayIn(first) == 0)
+        ++first;
+    const engine::CalendarSystem &calendar = m_grid.calendarSystem();
+    const std::optional<engine::Date> to =
+        calendar.addDays({year, month, m_grid.dayIn(first)}, fromCell - first + days);
+    if (!to) {
         rt::services().messages->beep();
         return;
     }
-    if (to.year != year || to.month != month)
-        m_grid.showMonth(to.year, to.month);
-    m_grid.dayCell(engine::layout(engine::selectionOf(to.year, to.month)).startCell + to.day - 1)
-        ->setFocus(Qt::OtherFocusReason);
+    if (to->year != year || to->month != month)
+        m_grid.showMonth(to->year, to->month);
+    if (const int cell = m_grid.cellOf(to->day); cell >= 0)
+        m_grid.dayCell(cell)->setFocus(Qt::OtherFocusReason);
 }
 
 void MonthSteps::wheel(QWheelEvent &event)
@@ -187,6 +197,11 @@ void MonthSteps::step(int count, int unit)
 
 void MonthSteps::showToday()
 {
-    const QDate today = rt::services().date->today();
-    m_grid.showMonth(today.year(), today.month());
+    const QDate now = rt::services().date->today();
+    engine::Date today{now.year(), now.month(), now.day()};
+    // Today's month as the calendar shown names it.
+    const engine::CalendarSystem &calendar = m_grid.calendarSystem();
+    if (calendar.kind() != engine::CalendarSystem::Kind::Temporia)
+        today = calendar.dateOf(static_cast<engine::Jdn>(now.toJulianDay())).value_or(today);
+    m_grid.showMonth(today.year, today.month);
 }

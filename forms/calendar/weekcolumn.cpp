@@ -64,18 +64,19 @@ void WeekColumn::update()
         return;
     const int year = m_grid.shownYear();
     const int month = m_grid.shownMonth();
-    const engine::MonthLayout l = engine::layout(engine::selectionOf(year, month));
     for (int r = 0; r < 6; ++r) {
         rt::Label *label = m_rows[static_cast<std::size_t>(r)];
         // A row with no day of the month stays blank, as its cells do.
-        if (7 * r + 6 < l.startCell || 7 * r > l.lastCell()) {
+        int day = 0;
+        for (int c = 0; c < 7 && day == 0; ++c)
+            day = m_grid.dayIn(7 * r + c);
+        if (day == 0) {
             label->setCaption(QString());
             label->setAccessibleName(QString());
             continue;
         }
-        // Every day of a row is in the same ISO week: its first day of the month says which.
-        const int day = std::max(7 * r, static_cast<int>(l.startCell)) - l.startCell + 1;
-        const int week = engine::isoWeek({year, month, day}).week;
+        // Every day of a row is in the same week: its first day of the month says which.
+        const int week = m_grid.calendarSystem().week({year, month, day}).week;
         label->setCaption(QString::number(week));
         label->setAccessibleName(QStringLiteral("week %1").arg(week));
     }

@@ -8,6 +8,7 @@
 #include "calendar/form1.h"
 #include "calendarcells.h"
 #include "doubles.h"
+#include "engine/reforms.h"
 #include "webdouble.h"
 
 #include <QAccessible>
@@ -17,6 +18,8 @@
 #include <QToolTip>
 
 #include <optional>
+
+Q_DECLARE_METATYPE(engine::Date)
 
 namespace {
 
@@ -31,12 +34,20 @@ QString described(QWidget *cell)
 }
 
 // The descriptions of the cells that have one, as "cell: description".
+// A day's text up to its Old Style date and day number, which
+// otherCalendars checks: what the window tests here follow is which cell
+// says what, and when.
+QString withoutOldStyle(const QString &text)
+{
+    return text.section(QStringLiteral("; Julian: "), 0, 0);
+}
+
 QStringList descriptions(const Form1 &f)
 {
     QStringList out;
     for (int n = 0; n < engine::cellCount; ++n) {
         if (const QString text = described(f.dayCell(n)); !text.isEmpty())
-            out << QStringLiteral("%1: %2").arg(n).arg(text);
+            out << QStringLiteral("%1: %2").arg(n).arg(withoutOldStyle(text));
     }
     return out;
 }
@@ -117,7 +128,66 @@ private slots:
         const std::optional<engine::Date> chosenDay = chosen.isValid() ? std::optional(date(chosen)) : std::nullopt;
         const QString told = DayFacts::text(date(day), date(today), chosenDay);
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        QCOMPARE(told, text);
+        // Then the day's Old Style date and its day number (otherCalendars).
+        QCOMPARE(told.section(QStringLiteral("; "), 0, 0), text);
+    }
+
+    // The same day in the other calendar of Old Style and New Style, its
+    // Julian Day Number, and the feasts, in each calendar system: the day
+    // count goes by that calendar's own days.
+    void otherCalendars_data()
+    {
+        QTest::addColumn<QString>("calendar");
+        QTest::addColumn<engine::Date>("day");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("New Style beside Old") << "temporia" << engine::Date{1789, 7, 14}
+                                              << "Tuesday, 14 July 1789, day 195 of 365, week 29, 86,533 days ago; "
+                                                 "Julian: 3 July 1789; JDN 2374674";
+        QTest::newRow("Old Style beside New") << "julian" << engine::Date{1789, 7, 3}
+                                              << "Tuesday, 3 July 1789, day 184 of 365, week 27, 86,533 days ago; "
+                                                 "Gregorian: 14 July 1789; JDN 2374674";
+        QTest::newRow("the last Julian day of 1582")
+            << "1582" << engine::Date{1582, 10, 4}
+            << "Thursday, 4 October 1582, day 277 of 355, week 40, 162,047 days ago; Gregorian: 14 October 1582; "
+               "JDN 2299160";
+        QTest::newRow("the first Gregorian day of 1582")
+            << "1582" << engine::Date{1582, 10, 15}
+            << "Friday, 15 October 1582, day 278 of 355, week 40, 162,046 days ago; Julian: 5 October 1582; "
+               "JDN 2299161";
+        QTest::newRow("Easter Sunday") << "temporia" << engine::Date{2026, 4, 5}
+                                       << "Easter Sunday: Sunday, 5 April 2026, day 95 of 365, week 14, 71 days ago; "
+                                          "Julian: 23 March 2026; JDN 2461136";
+        QTest::newRow("Orthodox Easter Sunday, New Style")
+            << "gregorian" << engine::Date{2026, 4, 12}
+            << "Orthodox Easter Sunday: Sunday, 12 April 2026, day 102 of 365, week 15, 64 days ago; "
+               "Julian: 30 March 2026; JDN 2461143";
+        QTest::newRow("Orthodox Easter Sunday, Old Style")
+            << "julian" << engine::Date{2026, 3, 30}
+            << "Orthodox Easter Sunday: Sunday, 30 March 2026, day 89 of 365, week 13, 64 days ago; "
+               "Gregorian: 12 April 2026; JDN 2461143";
+        QTest::newRow("Pentecost") << "temporia" << engine::Date{2026, 5, 24}
+                                   << "Pentecost: Sunday, 24 May 2026, day 144 of 365, week 21, 22 days ago; "
+                                      "Julian: 11 May 2026; JDN 2461185";
+        // With no 29 February in 3200 here, the Gregorian Easter Sunday
+        // (26 March) is this calendar's 27 March, a Sunday in its grid.
+        QTest::newRow("Easter of 3200, the program's own calendar")
+            << "temporia" << engine::Date{3200, 3, 27}
+            << "Easter Sunday: Sunday, 27 March 3200, day 86 of 365, week 12, in 428,714 days; "
+               "Julian: 4 March 3200; JDN 2889921";
+        // The Gregorian date of the Julian 1 January 0 is in the year -1.
+        QTest::newRow("no Gregorian date before year 0") << "julian" << engine::Date{0, 1, 1}
+                                                         << "Thursday, 1 January 0, day 1 of 366, week 1, "
+                                                            "740,149 days ago; JDN 1721058";
+    }
+    void otherCalendars()
+    {
+        QFETCH(QString, calendar);
+        QFETCH(engine::Date, day);
+        QFETCH(QString, text);
+        const std::optional<engine::CalendarSystem> system = engine::calendarNamed(calendar.toStdString());
+        QVERIFY(system);
+        const engine::Date today = *system->dateOf(static_cast<engine::Jdn>(QDate(2026, 6, 15).toJulianDay()));
+        QCOMPARE(DayFacts::text(day, today, std::nullopt, *system), text);
     }
 
     // A help event on a cell shows its day's text, as Qt sends it when the
@@ -134,7 +204,7 @@ private slots:
         };
         help(2);
         QTRY_VERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), QStringLiteral("Wednesday, 3 June 2026, day 154 of 365, week 23, 12 days ago"));
+        QCOMPARE(withoutOldStyle(QToolTip::text()), QStringLiteral("Wednesday, 3 June 2026, day 154 of 365, week 23, 12 days ago"));
 
         help(41);
         QTRY_VERIFY(!QToolTip::isVisible());
@@ -142,7 +212,7 @@ private slots:
         f.chooseDay({2026, 6, 20});
         help(7);
         QTRY_VERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), QStringLiteral("Monday, 8 June 2026, day 159 of 365, week 24, 7 days ago, "
+        QCOMPARE(withoutOldStyle(QToolTip::text()), QStringLiteral("Monday, 8 June 2026, day 159 of 365, week 24, 7 days ago, "
                                                   "12 days before the chosen day"));
         QToolTip::hideText();
     }
