@@ -86,8 +86,8 @@ void CalendarMenu::fill(QMenu &menu)
     choice(menu, QStringLiteral("&TEMPORIA's calendar"), QStringLiteral("temporia"));
     choice(menu, QStringLiteral("&Gregorian"), QStringLiteral("gregorian"));
     choice(menu, QStringLiteral("&Julian"), QStringLiteral("julian"));
-    choice(menu, QStringLiteral("Julian, then Gregorian from 15 October 1&582"), QStringLiteral("1582"));
-    choice(menu, QStringLiteral("Julian, then Gregorian from 14 September 17&52"), QStringLiteral("1752"));
+    choice(menu, QStringLiteral("Julian, then Gregorian from 15 October 15&82"), QStringLiteral("1582"));
+    choice(menu, QStringLiteral("Julian, then Gregorian from 14 September 175&2"), QStringLiteral("1752"));
     QMenu *countries = menu.addMenu(QStringLiteral("By &country"));
     for (const engine::Reform &reform : engine::reforms()) {
         choice(*countries,
