@@ -247,21 +247,23 @@ IsoWeek CalendarSystem::week(const Date &d) const
 MonthCells CalendarSystem::monthCells(int year, int month) const
 {
     MonthCells cells{};
+    std::size_t cell = 0;
+    MonthDays days;
     if (m_kind == Kind::Temporia) {
         const MonthLayout l = layout(selectionOf(year, month));
-        for (int cell = 0; cell < cellCount; ++cell)
-            cells[static_cast<std::size_t>(cell)] = l.dayAt(cell);
-        return cells;
+        cell = static_cast<std::size_t>(l.startCell);
+        days = wholeMonth(l.days);
+    } else {
+        days = monthDays(year, month);
+        if (days.count() == 0)
+            return cells;
+        cell = static_cast<std::size_t>(weekday({year, month, days.first()}) - 1);
     }
-    const MonthDays days = monthDays(year, month);
-    if (days.count() == 0)
-        return cells;
     // Days of one month are consecutive day numbers, a gap or not.
-    auto cell = static_cast<std::size_t>(weekday({year, month, days.first()}) - 1);
-    for (int day = 1; day <= days.length; ++day) {
-        if (days.has(day))
-            cells[cell++] = day;
-    }
+    for (int day = 1; day <= days.lastBeforeGap; ++day)
+        cells[cell++] = static_cast<std::int8_t>(day);
+    for (int day = days.firstAfterGap; day <= days.length; ++day)
+        cells[cell++] = static_cast<std::int8_t>(day);
     return cells;
 }
 

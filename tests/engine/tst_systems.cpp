@@ -90,7 +90,8 @@ std::string weeksOf(const engine::MonthCells &cells)
 {
     std::string weeks;
     for (std::size_t row = 0; row < 6; ++row) {
-        const std::span<const int> days(cells.data() + 7 * row, 7);
+        std::array<int, 7> days{};
+        std::copy_n(cells.begin() + static_cast<std::ptrdiff_t>(7 * row), 7, days.begin());
         if (std::any_of(days.begin(), days.end(), [](int day) { return day > 0; }))
             appendWeek(weeks, days);
     }
@@ -411,7 +412,7 @@ private slots:
         const engine::MonthLayout l = engine::layout(engine::selectionOf(2024, 4));
         QCOMPARE(l.startCell, 7);
         for (int cell = 0; cell < engine::cellCount; ++cell)
-            QCOMPARE(cells[static_cast<std::size_t>(cell)], l.dayAt(cell));
+            QCOMPARE(static_cast<int>(cells[static_cast<std::size_t>(cell)]), l.dayAt(cell));
     }
 
     void otherStyle_data()
