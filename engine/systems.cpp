@@ -167,6 +167,15 @@ Jdn CalendarSystem::jdn(const Date &d) const
     return isGregorianDate(d) ? jdnOfGregorian(d) : jdnOfJulian(d);
 }
 
+Date CalendarSystem::firstDayOf(int year) const
+{
+    // A switch may leave out January, even February (in 9000 from 15 February).
+    int month = 1;
+    while (month < 12 && daysInMonth(year, month) == 0)
+        ++month;
+    return {year, month, monthDays(year, month).first()};
+}
+
 Date CalendarSystem::anyDateOf(Jdn jdn) const
 {
     switch (m_kind) {
@@ -225,8 +234,7 @@ int CalendarSystem::dayOfYear(const Date &d) const
 {
     if (m_kind == Kind::Temporia)
         return engine::dayOfYear(d);
-    const std::optional<Date> first = dayIn({d.year, 1}, 1);
-    return jdn(d) - jdn(*first) + 1;
+    return jdn(d) - jdn(firstDayOf(d.year)) + 1;
 }
 
 IsoWeek CalendarSystem::week(const Date &d) const
@@ -236,10 +244,7 @@ IsoWeek CalendarSystem::week(const Date &d) const
     const Jdn thursday = jdn(d) - weekdayOf(jdn(d)) + 4;
     // Its year may be -1 or 10000: the calendars run on past 0-9999 here.
     const Date t = anyDateOf(thursday);
-    int month = 1;
-    while (daysInMonth(t.year, month) == 0)
-        ++month;
-    const Jdn first = jdn({t.year, month, monthDays(t.year, month).first()});
+    const Jdn first = jdn(firstDayOf(t.year));
     const Jdn firstThursday = first + (11 - weekdayOf(first)) % 7;
     return {t.year, (thursday - firstThursday) / 7 + 1};
 }

@@ -169,6 +169,8 @@ private:
     }
     // Which of the proleptic calendars names date `d` (Switched: by the switch).
     [[nodiscard]] bool isGregorianDate(const Date &d) const;
+    // The year's first day (any year: the Thursday rule looks at -1 and 10000).
+    [[nodiscard]] Date firstDayOf(int year) const;
     // The date of a day number in that calendar, any year (this program's
     // calendar: the Gregorian date).
     [[nodiscard]] Date anyDateOf(Jdn jdn) const;

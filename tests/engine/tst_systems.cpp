@@ -52,8 +52,9 @@ QString shown(const std::optional<Date> &d)
 
 // The calendars every test walks: the program's own, the proleptic two, the
 // switches of 1582 and 1752, one that starts a month late (Russia's: February
-// 1918 from the 14th) and one so late that it leaves two months out.
-const QStringList walked{"temporia", "gregorian", "julian", "1582", "1752", "RU", "9000-06-01"};
+// 1918 from the 14th) and two so late that they leave months out (April and
+// May 9000; January 9000, the year then starting on 15 February).
+const QStringList walked{"temporia", "gregorian", "julian", "1582", "1752", "RU", "9000-06-01", "9000-02-15"};
 
 // Weeks as ncalmonths.py writes them: seven days joined by commas, 0 for
 // none, the weeks one blank apart.
