@@ -13,6 +13,17 @@ constexpr bool isCommonGregorianLeapYear(int year)
     return isGregorianLeapYear(year) && !isLeapYear(year);
 }
 
+// Dates and months in their order, as numbers.
+constexpr int order(const Date &d)
+{
+    return (d.year * 16 + d.month) * 32 + d.day;
+}
+
+constexpr int order(const YearMonth &m)
+{
+    return m.year * 12 + m.month;
+}
+
 constexpr bool inYears(const Date &d)
 {
     return d.year >= firstYear && d.year <= lastYear;
@@ -94,7 +105,7 @@ std::optional<CalendarSystem> CalendarSystem::switchedOn(const Date &firstGregor
     system.m_firstGregorian = d;
     system.m_switch = jdnOfGregorian(d);
     system.m_lastJulian = julianDateOf(system.m_switch - 1);
-    if (!(system.m_lastJulian < d) || system.m_lastJulian.year < firstYear)
+    if (order(system.m_lastJulian) >= order(d) || system.m_lastJulian.year < firstYear)
         return std::nullopt;
     return system;
 }
@@ -105,7 +116,7 @@ bool CalendarSystem::isGregorianDate(const Date &d) const
     case Kind::Julian:
         return false;
     case Kind::Switched:
-        return d >= m_firstGregorian;
+        return order(d) >= order(m_firstGregorian);
     case Kind::Temporia:
     case Kind::Gregorian:
         break;
@@ -135,9 +146,9 @@ MonthDays CalendarSystem::monthDays(int year, int month) const
     const YearMonth shown{year, month};
     const YearMonth lastJulian{m_lastJulian.year, m_lastJulian.month};
     const YearMonth firstGregorian{m_firstGregorian.year, m_firstGregorian.month};
-    if (shown < lastJulian)
+    if (order(shown) < order(lastJulian))
         return wholeMonth(julianMonthLength(year, month));
-    if (shown > firstGregorian)
+    if (order(shown) > order(firstGregorian))
         return wholeMonth(gregorianMonthLength(year, month));
     // The switch's month or months, and those it leaves out between them.
     MonthDays days;
@@ -193,7 +204,7 @@ Date CalendarSystem::anyDateOf(Jdn jdn) const
 std::optional<Date> CalendarSystem::dateOf(Jdn jdn) const
 {
     Date d = anyDateOf(jdn);
-    if (m_kind == Kind::Temporia && isCommonGregorianLeapYear(d.year) && d > Date{d.year, 2, 28}) {
+    if (m_kind == Kind::Temporia && isCommonGregorianLeapYear(d.year) && order(d) > order(Date{d.year, 2, 28})) {
         if (d.month == 12 && d.day == 31)
             return std::nullopt;
         d = gregorianDateOf(jdn + 1);

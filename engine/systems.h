@@ -88,7 +88,7 @@ struct YearMonth {
     int year = 0;
     int month = 1; // 1-12
 
-    friend constexpr auto operator<=>(const YearMonth &, const YearMonth &) = default;
+    friend constexpr bool operator==(const YearMonth &, const YearMonth &) = default;
 };
 
 class CalendarSystem {
