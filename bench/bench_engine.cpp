@@ -1,6 +1,9 @@
 // The engine over every month from year 0 to 9999 against <chrono> computing
-// the same months' first weekday and length.
+// the same months' first weekday and length; and the same months laid out in
+// the window's 42 cells under each calendar system.
 #include "engine/calendar.h"
+#include "engine/reforms.h"
+#include "engine/systems.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,3 +43,21 @@ static void chronoAllMonths(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * 120000);
 }
 BENCHMARK(chronoAllMonths);
+
+static void systemAllMonths(benchmark::State &state, const engine::CalendarSystem &calendar)
+{
+    for (auto _ : state) {
+        int sum = 0;
+        for (int y = 0; y <= 9999; ++y)
+            for (int m = 1; m <= 12; ++m) {
+                const engine::MonthCells cells = calendar.monthCells(y, m);
+                sum += cells[0] + cells[35];
+            }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * 120000);
+}
+BENCHMARK_CAPTURE(systemAllMonths, temporia, engine::CalendarSystem::temporia());
+BENCHMARK_CAPTURE(systemAllMonths, gregorian, engine::CalendarSystem::gregorian());
+BENCHMARK_CAPTURE(systemAllMonths, julian, engine::CalendarSystem::julian());
+BENCHMARK_CAPTURE(systemAllMonths, 1582, *engine::CalendarSystem::switchedOn(engine::reform1582));

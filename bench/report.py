@@ -246,6 +246,15 @@ TEXT_FORMS = [
 ]
 
 
+# The calendar systems the engine benchmark lays the months out in.
+CALENDARS = [
+    ("temporia", "this program's calendar"),
+    ("gregorian", "Gregorian calendar"),
+    ("julian", "Julian calendar"),
+    ("1582", "Julian to 4 October 1582, then Gregorian"),
+]
+
+
 def command_line(folder):
     """Whole-process times of the same months from three terminal calendars (hyperfine)."""
     with open(os.path.join(folder, "text.json")) as f:
@@ -346,6 +355,11 @@ def main():
         "|---|---|---|---|",
         row("Engine, all 120,000 months vs `<chrono>`", engine["engineAllMonths"], engine["chronoAllMonths"],
             "ms", 1.0, 1e-6, "{:.3f}"),
+    ] + [
+        row(f"Engine, all 120,000 months in the window's 42 cells, {what} vs `<chrono>`",
+            engine[f"systemAllMonths/{name}"], engine["chronoAllMonths"], "ms", None, 1e-6, "{:.3f}")
+        for name, what in CALENDARS if f"systemAllMonths/{name}" in engine
+    ] + [
         pair_row("One drawing (`go_Click`) vs 42 bare `QLineEdit::setText`", paired["drawing/bareSetText"], 1.2),
         pair_row("A month step by key (PageDown: key event to grid drawn) vs one press of the button "
                  "(mouse press and release)", paired["stepByKey/pressButton"], 1.1),

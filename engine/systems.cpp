@@ -13,6 +13,17 @@ constexpr bool isCommonGregorianLeapYear(int year)
     return isGregorianLeapYear(year) && !isLeapYear(year);
 }
 
+// Dates and months in their order, as numbers.
+constexpr int order(const Date &d)
+{
+    return (d.year * 16 + d.month) * 32 + d.day;
+}
+
+constexpr int order(const YearMonth &m)
+{
+    return m.year * 12 + m.month;
+}
+
 constexpr bool inYears(const Date &d)
 {
     return d.year >= firstYear && d.year <= lastYear;
@@ -94,7 +105,7 @@ std::optional<CalendarSystem> CalendarSystem::switchedOn(const Date &firstGregor
     system.m_firstGregorian = d;
     system.m_switch = jdnOfGregorian(d);
     system.m_lastJulian = julianDateOf(system.m_switch - 1);
-    if (!(system.m_lastJulian < d) || system.m_lastJulian.year < firstYear)
+    if (order(system.m_lastJulian) >= order(d) || system.m_lastJulian.year < firstYear)
         return std::nullopt;
     return system;
 }
@@ -105,7 +116,7 @@ bool CalendarSystem::isGregorianDate(const Date &d) const
     case Kind::Julian:
         return false;
     case Kind::Switched:
-        return d >= m_firstGregorian;
+        return order(d) >= order(m_firstGregorian);
     case Kind::Temporia:
     case Kind::Gregorian:
         break;
@@ -135,9 +146,9 @@ MonthDays CalendarSystem::monthDays(int year, int month) const
     const YearMonth shown{year, month};
     const YearMonth lastJulian{m_lastJulian.year, m_lastJulian.month};
     const YearMonth firstGregorian{m_firstGregorian.year, m_firstGregorian.month};
-    if (shown < lastJulian)
+    if (order(shown) < order(lastJulian))
         return wholeMonth(julianMonthLength(year, month));
-    if (shown > firstGregorian)
+    if (order(shown) > order(firstGregorian))
         return wholeMonth(gregorianMonthLength(year, month));
     // The switch's month or months, and those it leaves out between them.
     MonthDays days;
@@ -167,6 +178,15 @@ Jdn CalendarSystem::jdn(const Date &d) const
     return isGregorianDate(d) ? jdnOfGregorian(d) : jdnOfJulian(d);
 }
 
+Date CalendarSystem::firstDayOf(int year) const
+{
+    // A switch may leave out January, even February (in 9000 from 15 February).
+    int month = 1;
+    while (month < 12 && daysInMonth(year, month) == 0)
+        ++month;
+    return {year, month, monthDays(year, month).first()};
+}
+
 Date CalendarSystem::anyDateOf(Jdn jdn) const
 {
     switch (m_kind) {
@@ -184,7 +204,7 @@ Date CalendarSystem::anyDateOf(Jdn jdn) const
 std::optional<Date> CalendarSystem::dateOf(Jdn jdn) const
 {
     Date d = anyDateOf(jdn);
-    if (m_kind == Kind::Temporia && isCommonGregorianLeapYear(d.year) && d > Date{d.year, 2, 28}) {
+    if (m_kind == Kind::Temporia && isCommonGregorianLeapYear(d.year) && order(d) > order(Date{d.year, 2, 28})) {
         if (d.month == 12 && d.day == 31)
             return std::nullopt;
         d = gregorianDateOf(jdn + 1);
@@ -225,8 +245,7 @@ int CalendarSystem::dayOfYear(const Date &d) const
 {
     if (m_kind == Kind::Temporia)
         return engine::dayOfYear(d);
-    const std::optional<Date> first = dayIn({d.year, 1}, 1);
-    return jdn(d) - jdn(*first) + 1;
+    return jdn(d) - jdn(firstDayOf(d.year)) + 1;
 }
 
 IsoWeek CalendarSystem::week(const Date &d) const
@@ -236,10 +255,7 @@ IsoWeek CalendarSystem::week(const Date &d) const
     const Jdn thursday = jdn(d) - weekdayOf(jdn(d)) + 4;
     // Its year may be -1 or 10000: the calendars run on past 0-9999 here.
     const Date t = anyDateOf(thursday);
-    int month = 1;
-    while (daysInMonth(t.year, month) == 0)
-        ++month;
-    const Jdn first = jdn({t.year, month, monthDays(t.year, month).first()});
+    const Jdn first = jdn(firstDayOf(t.year));
     const Jdn firstThursday = first + (11 - weekdayOf(first)) % 7;
     return {t.year, (thursday - firstThursday) / 7 + 1};
 }
@@ -247,21 +263,23 @@ IsoWeek CalendarSystem::week(const Date &d) const
 MonthCells CalendarSystem::monthCells(int year, int month) const
 {
     MonthCells cells{};
+    std::size_t cell = 0;
+    MonthDays days;
     if (m_kind == Kind::Temporia) {
         const MonthLayout l = layout(selectionOf(year, month));
-        for (int cell = 0; cell < cellCount; ++cell)
-            cells[static_cast<std::size_t>(cell)] = l.dayAt(cell);
-        return cells;
+        cell = static_cast<std::size_t>(l.startCell);
+        days = wholeMonth(l.days);
+    } else {
+        days = monthDays(year, month);
+        if (days.count() == 0)
+            return cells;
+        cell = static_cast<std::size_t>(weekday({year, month, days.first()}) - 1);
     }
-    const MonthDays days = monthDays(year, month);
-    if (days.count() == 0)
-        return cells;
     // Days of one month are consecutive day numbers, a gap or not.
-    auto cell = static_cast<std::size_t>(weekday({year, month, days.first()}) - 1);
-    for (int day = 1; day <= days.length; ++day) {
-        if (days.has(day))
-            cells[cell++] = day;
-    }
+    for (int day = 1; day <= days.lastBeforeGap; ++day)
+        cells[cell++] = static_cast<std::int8_t>(day);
+    for (int day = days.firstAfterGap; day <= days.length; ++day)
+        cells[cell++] = static_cast<std::int8_t>(day);
     return cells;
 }
 

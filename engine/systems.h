@@ -82,13 +82,13 @@ struct MonthDays {
     [[nodiscard]] constexpr int last() const { return length >= firstAfterGap ? length : lastBeforeGap; }
 };
 
-using MonthCells = std::array<int, cellCount>;
+using MonthCells = std::array<std::int8_t, cellCount>; // day numbers, 0 for an empty cell
 
 struct YearMonth {
     int year = 0;
     int month = 1; // 1-12
 
-    friend constexpr auto operator<=>(const YearMonth &, const YearMonth &) = default;
+    friend constexpr bool operator==(const YearMonth &, const YearMonth &) = default;
 };
 
 class CalendarSystem {
@@ -169,6 +169,8 @@ private:
     }
     // Which of the proleptic calendars names date `d` (Switched: by the switch).
     [[nodiscard]] bool isGregorianDate(const Date &d) const;
+    // The year's first day (any year: the Thursday rule looks at -1 and 10000).
+    [[nodiscard]] Date firstDayOf(int year) const;
     // The date of a day number in that calendar, any year (this program's
     // calendar: the Gregorian date).
     [[nodiscard]] Date anyDateOf(Jdn jdn) const;

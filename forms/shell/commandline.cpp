@@ -1,7 +1,9 @@
 #include "commandline.h"
 
 #include "app.h"
+#include "engine/easter.h"
 #include "engine/monthtext.h"
+#include "engine/reforms.h"
 
 #include <QFileInfo>
 
@@ -16,7 +18,7 @@ struct OptionHelp {
     const char *description;
 };
 
-constexpr std::array<OptionHelp, 8> optionHelp{{
+constexpr std::array<OptionHelp, 11> optionHelp{{
     {"-t, --text", "Print the month as text instead of opening windows: with YEAR alone the whole year, three "
                    "months across; with MONTH alone that month of this year; with no arguments today's month. "
                    "DAY is marked, and today wherever it is shown (see --color)."},
@@ -29,6 +31,19 @@ constexpr std::array<OptionHelp, 8> optionHelp{{
     {"    --color[=WHEN]", "Mark the days in reverse video: WHEN is 'auto' (the default: only when standard output "
                            "is a terminal and NO_COLOR is empty or unset), 'always' (what --color alone means, "
                            "NO_COLOR or not) or 'never'."},
+    {"    --reform=VALUE", "The calendar, for the text and the windows: 'temporia' (the default: the Gregorian "
+                           "leap years, but every 3200th year common), 'gregorian', 'julian' (every fourth year a "
+                           "leap year), '1582' (Julian up to Thursday 4 October 1582, Gregorian from Friday 15 "
+                           "October), '1752' (Julian up to 2 September 1752, Gregorian from 14 September), a first "
+                           "Gregorian day YYYY-MM-DD (from 0200-03-01), or a country's two-letter code, in any "
+                           "case, for the day it went over. The days of a switch's gap are not in it, and week "
+                           "numbers follow ISO 8601's rule in its days. '--reform=list' lists the countries and "
+                           "their days."},
+    {"-e, --easter", "Print Easter Sunday of this year, or of YEAR, or of each year of FIRST-LAST, one line a year "
+                     "starting with the date (YYYY-MM-DD) in the calendar of --reform. Up to 1582 by the Julian "
+                     "reckoning, from 1583 by the Gregorian; from the year 326 on."},
+    {"-o, --orthodox-easter", "The same for the Orthodox Easter, by the Julian reckoning in every year; with -e, "
+                              "each year's Western Easter comes first."},
     {"    --no-splash", "Open the frame and the calendar at once, without the opening window."},
     {"-h, --help", "Show this help and exit."},
     {"-v, --version", "Show the version and exit."},
@@ -41,6 +56,8 @@ struct Switches {
     bool three = false;
     bool dayOfYear = false;
     bool weekNumbers = false;
+    bool easter = false;
+    bool orthodoxEaster = false;
     bool noSplash = false;
     bool help = false;
     bool version = false;
@@ -52,17 +69,19 @@ struct Switch {
     bool Switches::*set;
 };
 
-constexpr std::array<Switch, 7> switches{{
+constexpr std::array<Switch, 9> switches{{
     {'t', "text", &Switches::text},
     {'3', "three", &Switches::three},
     {'j', "day-of-year", &Switches::dayOfYear},
     {'w', "week-numbers", &Switches::weekNumbers},
+    {'e', "easter", &Switches::easter},
+    {'o', "orthodox-easter", &Switches::orthodoxEaster},
     {0, "no-splash", &Switches::noSplash},
     {'h', "help", &Switches::help},
     {'v', "version", &Switches::version},
 }};
 
-// --color's WHEN, the one option with a value.
+// --color's WHEN, an option's value.
 enum class When { Auto, Always, Never };
 
 constexpr int descriptionColumn = 23;
@@ -145,11 +164,97 @@ std::string text(const QString &s)
     return s.toStdString();
 }
 
+QString latin1(std::string_view s)
+{
+    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// 2026-04-05, 0326-04-03.
+QString isoDate(const engine::Date &d)
+{
+    return QStringLiteral("%1-%2-%3")
+        .arg(d.year, 4, 10, QLatin1Char('0'))
+        .arg(d.month, 2, 10, QLatin1Char('0'))
+        .arg(d.day, 2, 10, QLatin1Char('0'));
+}
+
+// The countries of --reform=list, one a line: code, name, first Gregorian day.
+std::string reformList()
+{
+    qsizetype width = 0;
+    for (const engine::Reform &r : engine::reforms())
+        width = std::max(width, latin1(r.country).size());
+    QString list;
+    for (const engine::Reform &r : engine::reforms())
+        list += QStringLiteral("%1  %2  %3\n")
+                    .arg(latin1(r.code), latin1(r.country).leftJustified(width), isoDate(r.firstGregorianDay));
+    return text(list);
+}
+
+// Today as the calendar names it. This program's calendar takes the date the
+// clock gives as it is, as its window does; the others name the same day.
+std::optional<engine::Date> todayIn(const engine::CalendarSystem &calendar, const QDate &today)
+{
+    if (!today.isValid())
+        return std::nullopt;
+    if (calendar == engine::CalendarSystem::temporia()) {
+        const engine::Date d{today.year(), today.month(), today.day()};
+        return engine::isValid(d) ? std::optional<engine::Date>(d) : std::nullopt;
+    }
+    return calendar.dateOf(static_cast<engine::Jdn>(today.toJulianDay()));
+}
+
+// -e and -o: Easter Sunday of each year asked for, one line a year, the
+// Western first; `problem` says why there are none.
+QString easterLines(const QStringList &words, const Switches &given, const engine::CalendarSystem &calendar,
+                    int thisYear, QString &problem)
+{
+    const char *other = given.three ? "-3" : given.dayOfYear ? "-j" : given.weekNumbers ? "-w" : nullptr;
+    if (other) {
+        problem = QStringLiteral("option '%1' does not go with '%2'")
+                      .arg(QLatin1String(other), given.easter ? QStringLiteral("-e") : QStringLiteral("-o"));
+        return {};
+    }
+    if (words.size() > 1) {
+        problem = QStringLiteral("too many arguments for Easter (a YEAR or FIRST-LAST)");
+        return {};
+    }
+    const QString word = words.value(0, QString::number(thisYear));
+    const qsizetype dash = word.indexOf(QLatin1Char('-'));
+    const std::optional<int> first = yearOf(dash < 0 ? word : word.left(dash));
+    const std::optional<int> last = dash < 0 ? first : yearOf(word.mid(dash + 1));
+    if (!first || !last) {
+        problem = QStringLiteral("'%1' is not a year 0 to 9999 or FIRST-LAST").arg(word);
+        return {};
+    }
+    if (*last < *first) {
+        problem = QStringLiteral("the years '%1' run backwards").arg(word);
+        return {};
+    }
+    if (*first < engine::firstEasterYear) {
+        problem = QStringLiteral("no Easter date before %1, where its reckoning begins: '%2'")
+                      .arg(engine::firstEasterYear)
+                      .arg(word);
+        return {};
+    }
+    QString lines;
+    for (int year = *first; year <= *last; ++year) {
+        if (given.easter)
+            lines += isoDate(*engine::easterSunday(year, engine::Computus::Western, calendar))
+                     + QStringLiteral(" Easter Sunday\n");
+        if (given.orthodoxEaster)
+            lines += isoDate(*engine::easterSunday(year, engine::Computus::Orthodox, calendar))
+                     + QStringLiteral(" Orthodox Easter Sunday\n");
+    }
+    return lines;
+}
+
 } // namespace
 
 QString helpText(const QString &program)
 {
     QString help = QStringLiteral("Usage: %1 [OPTION]... [[[DAY] MONTH] YEAR]\n"
+                                  "  or:  %1 [--reform=VALUE] -e|-o [YEAR | FIRST-LAST]\n"
                                   "A perpetual calendar for the years 0 to 9999, weeks running Monday to Sunday.\n"
                                   "\n"
                                   "The calendar opens on today's month, or on MONTH of YEAR; YEAR alone stands for\n"
@@ -165,9 +270,12 @@ QString helpText(const QString &program)
                                   "Options:\n")
                        .arg(program);
     for (const OptionHelp &option : optionHelp) {
+        // A name too long for its column stands on a line of its own.
         const QString shown = QStringLiteral("  ") + QString::fromLatin1(option.shown);
-        help += shown.leftJustified(descriptionColumn - 1) + QLatin1Char(' ')
-                + wrapped(QString::fromLatin1(option.description), descriptionColumn) + QLatin1Char('\n');
+        help += shown.size() < descriptionColumn - 1
+                    ? shown.leftJustified(descriptionColumn - 1) + QLatin1Char(' ')
+                    : shown + QLatin1Char('\n') + QString(descriptionColumn, QLatin1Char(' '));
+        help += wrapped(QString::fromLatin1(option.description), descriptionColumn) + QLatin1Char('\n');
     }
     help += QStringLiteral("\n"
                            "Exit status: 0 if all went well, 1 without a display to open windows on, 2 for\n"
@@ -189,6 +297,8 @@ CommandLine readCommandLine(const QStringList &arguments, const QDate &today, co
     // "-x"; after it, and "-" alone, are words, before or after the options.
     Switches given;
     When color = When::Auto;
+    engine::CalendarSystem calendar;
+    bool listReforms = false;
     QStringList words;
     bool onlyWords = false;
     for (const QString &argument : arguments.mid(1)) {
@@ -209,6 +319,18 @@ CommandLine readCommandLine(const QStringList &arguments, const QDate &today, co
                     color = When::Auto;
                 else
                     return refuse(QStringLiteral("'%1' is not always, never or auto for '--color'").arg(value));
+                continue;
+            }
+            if (name == QStringLiteral("reform")) {
+                const QString value = argument.section(QLatin1Char('='), 1);
+                const std::optional<engine::CalendarSystem> named = engine::calendarNamed(value.toStdString());
+                listReforms = value == QStringLiteral("list");
+                if (!named && !listReforms)
+                    return refuse(QStringLiteral("'%1' is not temporia, gregorian, julian, 1582, 1752, a first "
+                                                 "Gregorian day YYYY-MM-DD from 0200-03-01 or a country's code "
+                                                 "(--reform=list) for '--reform'")
+                                      .arg(value));
+                calendar = named.value_or(calendar);
                 continue;
             }
             const auto known = std::find_if(switches.begin(), switches.end(), [&](const Switch &option) {
@@ -242,6 +364,23 @@ CommandLine readCommandLine(const QStringList &arguments, const QDate &today, co
                               .arg(rt::App().Revision));
         return result;
     }
+    if (listReforms) {
+        result.out = reformList();
+        return result;
+    }
+    // Today as the calendar names it; with no date for it (29 February 3200
+    // in this program's calendar), the clock's month.
+    const std::optional<engine::Date> here = todayIn(calendar, today);
+    const int thisYear = here ? here->year : today.year();
+    const int thisMonth = here ? here->month : today.month();
+    if (given.easter || given.orthodoxEaster) {
+        QString problem;
+        const QString lines = easterLines(words, given, calendar, thisYear, problem);
+        if (!problem.isEmpty())
+            return refuse(problem);
+        result.out = text(lines);
+        return result;
+    }
 
     if (words.size() > 3)
         return refuse(QStringLiteral("too many arguments (at most DAY, MONTH and YEAR)"));
@@ -264,7 +403,7 @@ CommandLine readCommandLine(const QStringList &arguments, const QDate &today, co
         year = yearOf(words[m + 1]);
         if (!year)
             return refuse(QStringLiteral("year '%1' is not 0 to 9999").arg(words[m + 1]));
-        if (day && *day > engine::daysInMonth(*year, *month))
+        if (day && !calendar.isValid({*year, *month, *day}))
             return refuse(QStringLiteral("day '%1' is not in %2")
                               .arg(words[0], QString::fromStdString(engine::monthTitle(*year, *month))));
     } else if (words.size() == 1) {
@@ -274,7 +413,7 @@ CommandLine readCommandLine(const QStringList &arguments, const QDate &today, co
         year = yearOf(word);
         month = year ? std::nullopt : monthNamed(word);
         if (month)
-            year = today.year();
+            year = thisYear;
         else if (!year && std::any_of(word.begin(), word.end(), [](QChar c) { return c.isLetter(); }))
             return refuse(QStringLiteral("'%1' is not a month's name or a year 0 to 9999").arg(word));
         else if (!year)
@@ -286,7 +425,7 @@ CommandLine readCommandLine(const QStringList &arguments, const QDate &today, co
             return refuse(QStringLiteral("option '%1' needs --text")
                               .arg(given.three ? QStringLiteral("-3") : QStringLiteral("-j")));
         result.openWindows = true;
-        result.start = {year.value_or(-1), month.value_or(1), !given.noSplash, day.value_or(0), std::nullopt};
+        result.start = {year.value_or(-1), month.value_or(1), !given.noSplash, day.value_or(0), std::nullopt, calendar};
         if (given.weekNumbers)
             result.start.weekNumbers = true;
         return result;
@@ -295,17 +434,18 @@ CommandLine readCommandLine(const QStringList &arguments, const QDate &today, co
         return refuse(QStringLiteral("option '-3' needs a month, not a year alone"));
 
     engine::TextOptions options;
+    options.calendar = calendar;
     options.weekNumbers = given.weekNumbers;
     options.dayOfYear = given.dayOfYear;
     if (color == When::Always || (color == When::Auto && output.terminal && !output.noColor)) {
-        if (today.isValid() && today.year() >= engine::firstYear && today.year() <= engine::lastYear)
-            options.marks.push_back({today.year(), today.month(), today.day()});
+        if (here)
+            options.marks.push_back(*here);
         if (day)
             options.marks.push_back({*year, *month, *day});
     }
     if (!year) {
-        year = today.year();
-        month = today.month();
+        year = thisYear;
+        month = thisMonth;
     }
     if (given.three)
         result.out = engine::threeMonthsText(*year, *month, options);

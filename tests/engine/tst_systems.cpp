@@ -24,9 +24,6 @@
 using engine::CalendarSystem;
 using engine::Date;
 
-Q_DECLARE_METATYPE(engine::Date)
-Q_DECLARE_METATYPE(std::optional<engine::Date>)
-
 namespace {
 
 CalendarSystem named(const QString &name)
@@ -50,10 +47,18 @@ QString shown(const std::optional<Date> &d)
     return d ? shown(*d) : QStringLiteral("none");
 }
 
+// "1582-10-15" as the tables write dates.
+Date dateFrom(const QString &iso)
+{
+    return {iso.section(QLatin1Char('-'), 0, 0).toInt(), iso.section(QLatin1Char('-'), 1, 1).toInt(),
+            iso.section(QLatin1Char('-'), 2, 2).toInt()};
+}
+
 // The calendars every test walks: the program's own, the proleptic two, the
 // switches of 1582 and 1752, one that starts a month late (Russia's: February
-// 1918 from the 14th) and one so late that it leaves two months out.
-const QStringList walked{"temporia", "gregorian", "julian", "1582", "1752", "RU", "9000-06-01"};
+// 1918 from the 14th) and two so late that they leave months out (April and
+// May 9000; January 9000, the year then starting on 15 February).
+const QStringList walked{"temporia", "gregorian", "julian", "1582", "1752", "RU", "9000-06-01", "9000-02-15"};
 
 // Weeks as ncalmonths.py writes them: seven days joined by commas, 0 for
 // none, the weeks one blank apart.
@@ -90,7 +95,8 @@ std::string weeksOf(const engine::MonthCells &cells)
 {
     std::string weeks;
     for (std::size_t row = 0; row < 6; ++row) {
-        const std::span<const int> days(cells.data() + 7 * row, 7);
+        std::array<int, 7> days{};
+        std::copy_n(cells.begin() + static_cast<std::ptrdiff_t>(7 * row), 7, days.begin());
         if (std::any_of(days.begin(), days.end(), [](int day) { return day > 0; }))
             appendWeek(weeks, days);
     }
@@ -131,34 +137,47 @@ private slots:
     void knownDays_data()
     {
         QTest::addColumn<QString>("system");
-        QTest::addColumn<Date>("date");
+        QTest::addColumn<QString>("date");
         QTest::addColumn<int>("jdn");
         QTest::addColumn<int>("weekday");
-        QTest::newRow("Gregorian 15 Oct 1582") << "gregorian" << Date{1582, 10, 15} << 2299161 << 5;
-        QTest::newRow("Julian 4 Oct 1582") << "julian" << Date{1582, 10, 4} << 2299160 << 4;
-        QTest::newRow("1582: the last Julian day") << "1582" << Date{1582, 10, 4} << 2299160 << 4;
-        QTest::newRow("1582: the first Gregorian day") << "1582" << Date{1582, 10, 15} << 2299161 << 5;
-        QTest::newRow("1752: the last Julian day") << "1752" << Date{1752, 9, 2} << 2361221 << 3;
-        QTest::newRow("1752: the first Gregorian day") << "1752" << Date{1752, 9, 14} << 2361222 << 4;
-        QTest::newRow("J2000") << "gregorian" << Date{2000, 1, 1} << 2451545 << 6;
-        QTest::newRow("J2000, this program's") << "temporia" << Date{2000, 1, 1} << 2451545 << 6;
-        QTest::newRow("Julian 1 Jan 0") << "julian" << Date{0, 1, 1} << 1721058 << 4;
-        QTest::newRow("Gregorian 1 Jan 0") << "gregorian" << Date{0, 1, 1} << 1721060 << 6;
-        QTest::newRow("Gregorian 1 Jan 1") << "gregorian" << Date{1, 1, 1} << 1721426 << 1;
-        QTest::newRow("Gregorian 31 Dec 9999") << "gregorian" << Date{9999, 12, 31} << 5373484 << 5;
-        QTest::newRow("switched in 9000, before") << "9000-06-01" << Date{9000, 3, 26} << 5008393 << 6;
+        QTest::newRow("Gregorian 15 Oct 1582") << "gregorian"
+                                               << "1582-10-15" << 2299161 << 5;
+        QTest::newRow("Julian 4 Oct 1582") << "julian"
+                                           << "1582-10-04" << 2299160 << 4;
+        QTest::newRow("1582: the last Julian day") << "1582"
+                                                   << "1582-10-04" << 2299160 << 4;
+        QTest::newRow("1582: the first Gregorian day") << "1582"
+                                                       << "1582-10-15" << 2299161 << 5;
+        QTest::newRow("1752: the last Julian day") << "1752"
+                                                   << "1752-09-02" << 2361221 << 3;
+        QTest::newRow("1752: the first Gregorian day") << "1752"
+                                                       << "1752-09-14" << 2361222 << 4;
+        QTest::newRow("J2000") << "gregorian"
+                               << "2000-01-01" << 2451545 << 6;
+        QTest::newRow("J2000, this program's") << "temporia"
+                                               << "2000-01-01" << 2451545 << 6;
+        QTest::newRow("Julian 1 Jan 0") << "julian"
+                                        << "0000-01-01" << 1721058 << 4;
+        QTest::newRow("Gregorian 1 Jan 0") << "gregorian"
+                                           << "0000-01-01" << 1721060 << 6;
+        QTest::newRow("Gregorian 1 Jan 1") << "gregorian"
+                                           << "0001-01-01" << 1721426 << 1;
+        QTest::newRow("Gregorian 31 Dec 9999") << "gregorian"
+                                               << "9999-12-31" << 5373484 << 5;
+        QTest::newRow("switched in 9000, before") << "9000-06-01"
+                                                  << "9000-03-26" << 5008393 << 6;
     }
     void knownDays()
     {
         QFETCH(QString, system);
-        QFETCH(Date, date);
+        QFETCH(QString, date);
         QFETCH(int, jdn);
         QFETCH(int, weekday);
         const CalendarSystem calendar = named(system);
-        QVERIFY(calendar.isValid(date));
-        QCOMPARE(calendar.jdn(date), jdn);
-        QCOMPARE(calendar.dateOf(jdn), std::optional<Date>(date));
-        QCOMPARE(calendar.weekday(date), weekday);
+        QVERIFY(calendar.isValid(dateFrom(date)));
+        QCOMPARE(calendar.jdn(dateFrom(date)), jdn);
+        QCOMPARE(shown(calendar.dateOf(jdn)), date);
+        QCOMPARE(calendar.weekday(dateFrom(date)), weekday);
     }
 
     // Every date of 0-9999 in every calendar, in order: its day number is one
@@ -235,10 +254,8 @@ private slots:
                     if (weekday == 1)
                         week = w;
                 }
-                int filled = 0;
-                for (const int day : cells)
-                    filled += day > 0 ? 1 : 0;
-                QCOMPARE(filled, calendar.daysInMonth(year, month));
+                const auto filled = std::count_if(cells.begin(), cells.end(), [](std::int8_t day) { return day > 0; });
+                QCOMPARE(static_cast<int>(filled), calendar.daysInMonth(year, month));
             }
             QCOMPARE(daysInYear, calendar.daysInYear(year));
         }
@@ -266,48 +283,77 @@ private slots:
     void datesThatAreNot_data()
     {
         QTest::addColumn<QString>("system");
-        QTest::addColumn<Date>("date");
+        QTest::addColumn<QString>("date");
         QTest::addColumn<bool>("valid");
         QTest::addColumn<int>("daysInMonth");
-        QTest::newRow("1582: 4 Oct") << "1582" << Date{1582, 10, 4} << true << 21;
-        QTest::newRow("1582: 5 Oct") << "1582" << Date{1582, 10, 5} << false << 21;
-        QTest::newRow("1582: 14 Oct") << "1582" << Date{1582, 10, 14} << false << 21;
-        QTest::newRow("1582: 15 Oct") << "1582" << Date{1582, 10, 15} << true << 21;
-        QTest::newRow("1752: 2 Sep") << "1752" << Date{1752, 9, 2} << true << 19;
-        QTest::newRow("1752: 3 Sep") << "1752" << Date{1752, 9, 3} << false << 19;
-        QTest::newRow("1752: 13 Sep") << "1752" << Date{1752, 9, 13} << false << 19;
-        QTest::newRow("Russia: 31 Jan 1918") << "ru" << Date{1918, 1, 31} << true << 31;
-        QTest::newRow("Russia: 1 Feb 1918") << "ru" << Date{1918, 2, 1} << false << 15;
-        QTest::newRow("Russia: 14 Feb 1918") << "ru" << Date{1918, 2, 14} << true << 15;
-        QTest::newRow("Sweden: 17 Feb 1753") << "se" << Date{1753, 2, 17} << true << 17;
-        QTest::newRow("Sweden: 18 Feb 1753") << "se" << Date{1753, 2, 18} << false << 17;
-        QTest::newRow("Sweden: 1 Mar 1753") << "se" << Date{1753, 3, 1} << true << 31;
-        QTest::newRow("Greece: 15 Feb 1923") << "GR" << Date{1923, 2, 15} << true << 15;
-        QTest::newRow("Greece: 16 Feb 1923") << "GR" << Date{1923, 2, 16} << false << 15;
-        QTest::newRow("Denmark: 29 Feb 1700") << "DK" << Date{1700, 2, 29} << false << 18;
+        QTest::newRow("1582: 4 Oct") << "1582"
+                                     << "1582-10-04" << true << 21;
+        QTest::newRow("1582: 5 Oct") << "1582"
+                                     << "1582-10-05" << false << 21;
+        QTest::newRow("1582: 14 Oct") << "1582"
+                                      << "1582-10-14" << false << 21;
+        QTest::newRow("1582: 15 Oct") << "1582"
+                                      << "1582-10-15" << true << 21;
+        QTest::newRow("1752: 2 Sep") << "1752"
+                                     << "1752-09-02" << true << 19;
+        QTest::newRow("1752: 3 Sep") << "1752"
+                                     << "1752-09-03" << false << 19;
+        QTest::newRow("1752: 13 Sep") << "1752"
+                                      << "1752-09-13" << false << 19;
+        QTest::newRow("Russia: 31 Jan 1918") << "ru"
+                                             << "1918-01-31" << true << 31;
+        QTest::newRow("Russia: 1 Feb 1918") << "ru"
+                                            << "1918-02-01" << false << 15;
+        QTest::newRow("Russia: 14 Feb 1918") << "ru"
+                                             << "1918-02-14" << true << 15;
+        QTest::newRow("Sweden: 17 Feb 1753") << "se"
+                                             << "1753-02-17" << true << 17;
+        QTest::newRow("Sweden: 18 Feb 1753") << "se"
+                                             << "1753-02-18" << false << 17;
+        QTest::newRow("Sweden: 1 Mar 1753") << "se"
+                                            << "1753-03-01" << true << 31;
+        QTest::newRow("Greece: 15 Feb 1923") << "GR"
+                                             << "1923-02-15" << true << 15;
+        QTest::newRow("Greece: 16 Feb 1923") << "GR"
+                                             << "1923-02-16" << false << 15;
+        QTest::newRow("Denmark: 29 Feb 1700") << "DK"
+                                              << "1700-02-29" << false << 18;
         // The Julian 9 February, then the Gregorian 20th: both kinds of day in February.
-        QTest::newRow("switch 1700-02-20: 9th") << "1700-02-20" << Date{1700, 2, 9} << true << 18;
-        QTest::newRow("switch 1700-02-20: 10th") << "1700-02-20" << Date{1700, 2, 10} << false << 18;
-        QTest::newRow("switch 1700-02-20: 20th") << "1700-02-20" << Date{1700, 2, 20} << true << 18;
-        QTest::newRow("switch 1700-02-20: 29th") << "1700-02-20" << Date{1700, 2, 29} << false << 18;
-        QTest::newRow("switch in June 9000: April") << "9000-06-01" << Date{9000, 4, 1} << false << 0;
-        QTest::newRow("switch in June 9000: 26 Mar") << "9000-06-01" << Date{9000, 3, 26} << true << 26;
-        QTest::newRow("Julian 29 Feb 1900") << "julian" << Date{1900, 2, 29} << true << 29;
-        QTest::newRow("Gregorian 29 Feb 1900") << "gregorian" << Date{1900, 2, 29} << false << 28;
-        QTest::newRow("Julian 29 Feb 0") << "julian" << Date{0, 2, 29} << true << 29;
-        QTest::newRow("Gregorian 29 Feb 3200") << "gregorian" << Date{3200, 2, 29} << true << 29;
-        QTest::newRow("this program's 29 Feb 3200") << "temporia" << Date{3200, 2, 29} << false << 28;
-        QTest::newRow("Julian 1 Jan 10000") << "julian" << Date{10000, 1, 1} << false << 31;
+        QTest::newRow("switch 1700-02-20: 9th") << "1700-02-20"
+                                                << "1700-02-09" << true << 18;
+        QTest::newRow("switch 1700-02-20: 10th") << "1700-02-20"
+                                                 << "1700-02-10" << false << 18;
+        QTest::newRow("switch 1700-02-20: 20th") << "1700-02-20"
+                                                 << "1700-02-20" << true << 18;
+        QTest::newRow("switch 1700-02-20: 29th") << "1700-02-20"
+                                                 << "1700-02-29" << false << 18;
+        QTest::newRow("switch in June 9000: April") << "9000-06-01"
+                                                    << "9000-04-01" << false << 0;
+        QTest::newRow("switch in June 9000: 26 Mar") << "9000-06-01"
+                                                     << "9000-03-26" << true << 26;
+        QTest::newRow("Julian 29 Feb 1900") << "julian"
+                                            << "1900-02-29" << true << 29;
+        QTest::newRow("Gregorian 29 Feb 1900") << "gregorian"
+                                               << "1900-02-29" << false << 28;
+        QTest::newRow("Julian 29 Feb 0") << "julian"
+                                         << "0000-02-29" << true << 29;
+        QTest::newRow("Gregorian 29 Feb 3200") << "gregorian"
+                                               << "3200-02-29" << true << 29;
+        QTest::newRow("this program's 29 Feb 3200") << "temporia"
+                                                    << "3200-02-29" << false << 28;
+        QTest::newRow("Julian 1 Jan 10000") << "julian"
+                                            << "10000-01-01" << false << 31;
     }
     void datesThatAreNot()
     {
         QFETCH(QString, system);
-        QFETCH(Date, date);
+        QFETCH(QString, date);
         QFETCH(bool, valid);
         QFETCH(int, daysInMonth);
         const CalendarSystem calendar = named(system);
-        QCOMPARE(calendar.isValid(date), valid);
-        QCOMPARE(calendar.daysInMonth(date.year, date.month), daysInMonth);
+        const Date d = dateFrom(date);
+        QCOMPARE(calendar.isValid(d), valid);
+        QCOMPARE(calendar.daysInMonth(d.year, d.month), daysInMonth);
     }
 
     // This program's calendar names the days of 0, 3200, 6400 and 9600 from
@@ -315,26 +361,34 @@ private slots:
     // weekday in the window's grid. The Gregorian 31 December has no date.
     void thirtyTwoHundredYears_data()
     {
-        QTest::addColumn<Date>("own");
-        QTest::addColumn<std::optional<Date>>("gregorian");
-        QTest::newRow("28 Feb 3200") << Date{3200, 2, 28} << std::optional<Date>({3200, 2, 28});
-        QTest::newRow("1 Mar 3200") << Date{3200, 3, 1} << std::optional<Date>({3200, 2, 29});
-        QTest::newRow("31 Dec 3200") << Date{3200, 12, 31} << std::optional<Date>({3200, 12, 30});
-        QTest::newRow("1 Jan 3201") << Date{3201, 1, 1} << std::optional<Date>({3201, 1, 1});
-        QTest::newRow("1 Mar 0") << Date{0, 3, 1} << std::optional<Date>({0, 2, 29});
-        QTest::newRow("15 Jun 6400") << Date{6400, 6, 15} << std::optional<Date>({6400, 6, 14});
-        QTest::newRow("31 Dec 9600") << Date{9600, 12, 31} << std::optional<Date>({9600, 12, 30});
-        QTest::newRow("1 Mar 2000") << Date{2000, 3, 1} << std::optional<Date>({2000, 3, 1});
+        QTest::addColumn<QString>("own");
+        QTest::addColumn<QString>("gregorian");
+        QTest::newRow("28 Feb 3200") << "3200-02-28"
+                                     << "3200-02-28";
+        QTest::newRow("1 Mar 3200") << "3200-03-01"
+                                    << "3200-02-29";
+        QTest::newRow("31 Dec 3200") << "3200-12-31"
+                                     << "3200-12-30";
+        QTest::newRow("1 Jan 3201") << "3201-01-01"
+                                    << "3201-01-01";
+        QTest::newRow("1 Mar 0") << "0000-03-01"
+                                 << "0000-02-29";
+        QTest::newRow("15 Jun 6400") << "6400-06-15"
+                                     << "6400-06-14";
+        QTest::newRow("31 Dec 9600") << "9600-12-31"
+                                     << "9600-12-30";
+        QTest::newRow("1 Mar 2000") << "2000-03-01"
+                                    << "2000-03-01";
     }
     void thirtyTwoHundredYears()
     {
-        QFETCH(Date, own);
-        QFETCH(std::optional<Date>, gregorian);
+        QFETCH(QString, own);
+        QFETCH(QString, gregorian);
         const CalendarSystem temporia = CalendarSystem::temporia();
-        const engine::Jdn jdn = temporia.jdn(own);
-        QCOMPARE(engine::jdnOfGregorian(*gregorian), jdn);
-        QCOMPARE(CalendarSystem::gregorian().dateOf(jdn), gregorian);
-        QCOMPARE(engine::weekdayOf(jdn), engine::weekday(own));
+        const engine::Jdn jdn = temporia.jdn(dateFrom(own));
+        QCOMPARE(engine::jdnOfGregorian(dateFrom(gregorian)), jdn);
+        QCOMPARE(shown(CalendarSystem::gregorian().dateOf(jdn)), gregorian);
+        QCOMPARE(engine::weekdayOf(jdn), engine::weekday(dateFrom(own)));
         for (const int year : {0, 3200, 6400, 9600})
             QCOMPARE(temporia.dateOf(engine::jdnOfGregorian({year, 12, 31})), std::optional<Date>());
     }
@@ -411,33 +465,48 @@ private slots:
         const engine::MonthLayout l = engine::layout(engine::selectionOf(2024, 4));
         QCOMPARE(l.startCell, 7);
         for (int cell = 0; cell < engine::cellCount; ++cell)
-            QCOMPARE(cells[static_cast<std::size_t>(cell)], l.dayAt(cell));
+            QCOMPARE(static_cast<int>(cells[static_cast<std::size_t>(cell)]), l.dayAt(cell));
     }
 
     void otherStyle_data()
     {
         QTest::addColumn<QString>("system");
-        QTest::addColumn<Date>("date");
-        QTest::addColumn<std::optional<Date>>("other");
-        QTest::newRow("Julian 4 Oct 1582") << "julian" << Date{1582, 10, 4} << std::optional<Date>({1582, 10, 14});
-        QTest::newRow("1582: 15 Oct") << "1582" << Date{1582, 10, 15} << std::optional<Date>({1582, 10, 5});
-        QTest::newRow("1582: 4 Oct, Julian already")
-            << "1582" << Date{1582, 10, 4} << std::optional<Date>({1582, 10, 4});
-        QTest::newRow("1752: 14 Sep") << "1752" << Date{1752, 9, 14} << std::optional<Date>({1752, 9, 3});
-        QTest::newRow("Gregorian 1 Jan 0") << "gregorian" << Date{0, 1, 1} << std::optional<Date>({0, 1, 3});
-        QTest::newRow("Julian 1 Jan 0: the year -1") << "julian" << Date{0, 1, 1} << std::optional<Date>();
-        QTest::newRow("Julian 31 Dec 9999: the year 10000") << "julian" << Date{9999, 12, 31} << std::optional<Date>();
-        QTest::newRow("Gregorian 31 Dec 9999")
-            << "gregorian" << Date{9999, 12, 31} << std::optional<Date>({9999, 10, 19});
-        QTest::newRow("this program's 1 Mar 3200")
-            << "temporia" << Date{3200, 3, 1} << std::optional<Date>({3200, 2, 7});
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("other");
+        QTest::newRow("Julian 4 Oct 1582") << "julian"
+                                           << "1582-10-04"
+                                           << "1582-10-14";
+        QTest::newRow("1582: 15 Oct") << "1582"
+                                      << "1582-10-15"
+                                      << "1582-10-05";
+        QTest::newRow("1582: 4 Oct, Julian already") << "1582"
+                                                     << "1582-10-04"
+                                                     << "1582-10-04";
+        QTest::newRow("1752: 14 Sep") << "1752"
+                                      << "1752-09-14"
+                                      << "1752-09-03";
+        QTest::newRow("Gregorian 1 Jan 0") << "gregorian"
+                                           << "0000-01-01"
+                                           << "0000-01-03";
+        QTest::newRow("Julian 1 Jan 0: the year -1") << "julian"
+                                                     << "0000-01-01"
+                                                     << "none";
+        QTest::newRow("Julian 31 Dec 9999: the year 10000") << "julian"
+                                                            << "9999-12-31"
+                                                            << "none";
+        QTest::newRow("Gregorian 31 Dec 9999") << "gregorian"
+                                               << "9999-12-31"
+                                               << "9999-10-19";
+        QTest::newRow("this program's 1 Mar 3200") << "temporia"
+                                                   << "3200-03-01"
+                                                   << "3200-02-07";
     }
     void otherStyle()
     {
         QFETCH(QString, system);
-        QFETCH(Date, date);
-        QFETCH(std::optional<Date>, other);
-        QCOMPARE(named(system).otherStyle(date), other);
+        QFETCH(QString, date);
+        QFETCH(QString, other);
+        QCOMPARE(shown(named(system).otherStyle(dateFrom(date))), other);
     }
 
     // The Thursday rule counts the weeks a year has: 1752 under its switch
@@ -458,31 +527,31 @@ private slots:
         QTest::addColumn<QString>("system");
         QTest::addColumn<int>("year");
         QTest::addColumn<bool>("orthodox");
-        QTest::addColumn<std::optional<Date>>("easter");
-        QTest::newRow("2026") << "gregorian" << 2026 << false << std::optional<Date>({2026, 4, 5});
-        QTest::newRow("2026, Orthodox") << "gregorian" << 2026 << true << std::optional<Date>({2026, 4, 12});
-        QTest::newRow("2026, Orthodox, Julian") << "julian" << 2026 << true << std::optional<Date>({2026, 3, 30});
-        QTest::newRow("2026 in Russia") << "RU" << 2026 << true << std::optional<Date>({2026, 4, 12});
-        QTest::newRow("1818, the earliest") << "gregorian" << 1818 << false << std::optional<Date>({1818, 3, 22});
-        QTest::newRow("1943, the latest") << "gregorian" << 1943 << false << std::optional<Date>({1943, 4, 25});
-        QTest::newRow("1582, Julian computus") << "1582" << 1582 << false << std::optional<Date>({1582, 4, 15});
-        QTest::newRow("1582, shown Gregorian") << "gregorian" << 1582 << false << std::optional<Date>({1582, 4, 25});
-        QTest::newRow("1700 before Britain's switch") << "GB" << 1700 << false << std::optional<Date>({1700, 3, 31});
-        QTest::newRow("326") << "julian" << 326 << false << std::optional<Date>({326, 4, 3});
-        QTest::newRow("325: none") << "julian" << 325 << false << std::optional<Date>();
-        QTest::newRow("2100, Orthodox in May") << "gregorian" << 2100 << true << std::optional<Date>({2100, 5, 2});
+        QTest::addColumn<QString>("easter");
+        QTest::newRow("2026") << "gregorian" << 2026 << false << "2026-04-05";
+        QTest::newRow("2026, Orthodox") << "gregorian" << 2026 << true << "2026-04-12";
+        QTest::newRow("2026, Orthodox, Julian") << "julian" << 2026 << true << "2026-03-30";
+        QTest::newRow("2026 in Russia") << "RU" << 2026 << true << "2026-04-12";
+        QTest::newRow("1818, the earliest") << "gregorian" << 1818 << false << "1818-03-22";
+        QTest::newRow("1943, the latest") << "gregorian" << 1943 << false << "1943-04-25";
+        QTest::newRow("1582, Julian computus") << "1582" << 1582 << false << "1582-04-15";
+        QTest::newRow("1582, shown Gregorian") << "gregorian" << 1582 << false << "1582-04-25";
+        QTest::newRow("1700 before Britain's switch") << "GB" << 1700 << false << "1700-03-31";
+        QTest::newRow("326") << "julian" << 326 << false << "0326-04-03";
+        QTest::newRow("325: none") << "julian" << 325 << false << "none";
+        QTest::newRow("2100, Orthodox in May") << "gregorian" << 2100 << true << "2100-05-02";
         // A day later than the Gregorian 26 March: see thirtyTwoHundredYears.
-        QTest::newRow("3200, this program's") << "temporia" << 3200 << false << std::optional<Date>({3200, 3, 27});
-        QTest::newRow("3200, Gregorian") << "gregorian" << 3200 << false << std::optional<Date>({3200, 3, 26});
+        QTest::newRow("3200, this program's") << "temporia" << 3200 << false << "3200-03-27";
+        QTest::newRow("3200, Gregorian") << "gregorian" << 3200 << false << "3200-03-26";
     }
     void knownEasters()
     {
         QFETCH(QString, system);
         QFETCH(int, year);
         QFETCH(bool, orthodox);
-        QFETCH(std::optional<Date>, easter);
-        QCOMPARE(engine::easterSunday(year, orthodox ? engine::Computus::Orthodox : engine::Computus::Western,
-                                      named(system)),
+        QFETCH(QString, easter);
+        QCOMPARE(shown(engine::easterSunday(year, orthodox ? engine::Computus::Orthodox : engine::Computus::Western,
+                                            named(system))),
                  easter);
     }
 
@@ -518,8 +587,8 @@ private slots:
                 const CalendarSystem own = gregorianComputus ? CalendarSystem::gregorian() : CalendarSystem::julian();
                 const std::optional<Date> computusDate = own.dateOf(calendar.jdn(*easter));
                 QCOMPARE(computusDate, engine::computusDate(year, computus));
-                QVERIFY2(*computusDate >= (Date{year, 3, 22}) && *computusDate <= (Date{year, 4, 25}),
-                         qPrintable(where));
+                const Date &c = *computusDate;
+                QVERIFY2((c.month == 3 && c.day >= 22) || (c.month == 4 && c.day <= 25), qPrintable(where));
                 if (calendar == CalendarSystem::temporia() && gregorianComputus && year % 3200 == 0)
                     QCOMPARE(*easter, (Date{year, computusDate->month, computusDate->day + 1}));
             }
@@ -530,35 +599,36 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("known");
-        QTest::addColumn<Date>("firstGregorianDay"); // for a switch
+        QTest::addColumn<QString>("firstGregorianDay"); // for a switch
         for (const char *name : {"temporia", "TEMPORIA", "gregorian", "Julian"})
-            QTest::newRow(name) << name << true << Date{};
-        QTest::newRow("1582") << "1582" << true << Date{1582, 10, 15};
-        QTest::newRow("1752") << "1752" << true << Date{1752, 9, 14};
-        QTest::newRow("a day") << "1918-02-14" << true << Date{1918, 2, 14};
-        QTest::newRow("a day, short") << "1918-2-14" << true << Date{1918, 2, 14};
-        QTest::newRow("1 March 200") << "0200-03-01" << true << Date{200, 3, 1};
-        QTest::newRow("gb") << "gb" << true << Date{1752, 9, 14};
-        QTest::newRow("GR, history's") << "GR" << true << Date{1923, 3, 1};
-        QTest::newRow("LI, Lithuania") << "li" << true << Date{1918, 2, 15};
-        QTest::newRow("28 February 200: dates twice") << "0200-02-28" << false << Date{};
-        QTest::newRow("29 February 1900") << "1900-02-29" << false << Date{};
-        QTest::newRow("month 13") << "1582-13-01" << false << Date{};
-        QTest::newRow("year 10000") << "10000-01-01" << false << Date{};
-        QTest::newRow("a year alone") << "1583" << false << Date{};
-        QTest::newRow("unknown code") << "XX" << false << Date{};
-        QTest::newRow("empty") << "" << false << Date{};
-        QTest::newRow("list") << "list" << false << Date{};
+            QTest::newRow(name) << name << true << "";
+        QTest::newRow("1582") << "1582" << true << "1582-10-15";
+        QTest::newRow("1752") << "1752" << true << "1752-09-14";
+        QTest::newRow("a day") << "1918-02-14" << true << "1918-02-14";
+        QTest::newRow("a day, short") << "1918-2-14" << true << "1918-02-14";
+        QTest::newRow("1 March 200") << "0200-03-01" << true << "0200-03-01";
+        QTest::newRow("gb") << "gb" << true << "1752-09-14";
+        QTest::newRow("GR, history's") << "GR" << true << "1923-03-01";
+        QTest::newRow("LI, Lithuania") << "li" << true << "1918-02-15";
+        QTest::newRow("28 February 200: dates twice") << "0200-02-28" << false << "";
+        QTest::newRow("29 February 1900") << "1900-02-29" << false << "";
+        QTest::newRow("month 13") << "1582-13-01" << false << "";
+        QTest::newRow("year 10000") << "10000-01-01" << false << "";
+        QTest::newRow("a year alone") << "1583" << false << "";
+        QTest::newRow("unknown code") << "XX" << false << "";
+        QTest::newRow("empty") << "" << false << "";
+        QTest::newRow("list") << "list" << false << "";
     }
     void namesOfCalendars()
     {
         QFETCH(QString, name);
         QFETCH(bool, known);
-        QFETCH(Date, firstGregorianDay);
+        QFETCH(QString, firstGregorianDay);
         const std::optional<CalendarSystem> system = engine::calendarNamed(name.toStdString());
         QCOMPARE(system.has_value(), known);
-        if (system && system->kind() == CalendarSystem::Kind::Switched)
-            QCOMPARE(system->firstGregorianDay(), firstGregorianDay);
+        QCOMPARE(system && system->kind() == CalendarSystem::Kind::Switched ? shown(system->firstGregorianDay())
+                                                                            : QString(),
+                 firstGregorianDay);
     }
 
     // Every row makes a switch; codes in order, two capitals, once each.
@@ -614,7 +684,10 @@ private slots:
                 const std::string text = weeksOf(engine::monthText(year, month, options));
                 const std::string cells = weeksOf(options.calendar.monthCells(year, month));
                 if ((text != expected.substr(afterMonth + 1) || cells != text) && differing++ == 0)
-                    first = QByteArray::fromStdString(text + " (text), " + cells + " (cells), ncal: ") + line;
+                    first = QByteArray::fromStdString(text)
+                                .append(" (text), ")
+                                .append(cells)
+                                .append(" (cells), ncal: " + line);
             }
             QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1: %2 differ, the first %3")
                                                     .arg(system)

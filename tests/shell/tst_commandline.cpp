@@ -1,11 +1,12 @@
 // The command line: the month the windows start on, text printed instead of
-// windows, the marked days and when they are marked, help, version and
-// refused arguments; as the program runs it without a display and on a
-// terminal; and the manual page beside --help.
+// windows, the marked days and when they are marked, the calendar systems and
+// Easter, help, version and refused arguments; as the program runs it without
+// a display and on a terminal; and the manual page beside --help.
 #include "calendar/form1.h"
 #include "calendarcells.h"
 #include "doubles.h"
 #include "engine/monthtext.h"
+#include "engine/reforms.h"
 #include "shell/commandline.h"
 #include "shell/frmsplash.h"
 #include "shell/mdiform1.h"
@@ -117,7 +118,9 @@ QList<Entry> helpOptions(const QString &help)
     for (const QString &line : section.split(QLatin1Char('\n'))) {
         const QString trimmed = line.trimmed();
         if (trimmed.startsWith(QLatin1Char('-'))) {
-            const qsizetype gap = trimmed.indexOf(QStringLiteral("  "));
+            // A long name has its description on the lines after it.
+            const qsizetype gap =
+                trimmed.contains(QStringLiteral("  ")) ? trimmed.indexOf(QStringLiteral("  ")) : trimmed.size();
             entries.append({trimmed.left(gap), trimmed.mid(gap)});
         } else if (!entries.isEmpty()) {
             entries.last().description += QLatin1Char(' ') + trimmed;
@@ -218,30 +221,42 @@ private slots:
         QVERIFY(d.messages.shown.empty());
     }
 
-    // What the windows are to show beyond the month: the day named, and week
-    // numbers if asked for (unset otherwise: the window decides). --color
+    // What the windows are to show beyond the month: the day named, week
+    // numbers if asked for (unset otherwise: the window decides) and the
+    // calendar (this program's own unless --reform names another). --color
     // means nothing to them and is let be, for a shell's alias.
     void startOptionsCarryTheDayAndWeekNumbers_data()
     {
         QTest::addColumn<QString>("arguments");
         QTest::addColumn<int>("day");
         QTest::addColumn<std::optional<bool>>("weekNumbers");
-        QTest::newRow("day") << QStringLiteral("14 7 1789") << 14 << std::optional<bool>();
-        QTest::newRow("month") << QStringLiteral("7 1789") << 0 << std::optional<bool>();
-        QTest::newRow("-w") << QStringLiteral("-w 2 1900") << 0 << std::optional<bool>(true);
+        QTest::addColumn<QString>("calendar");
+        QTest::newRow("day") << QStringLiteral("14 7 1789") << 14 << std::optional<bool>() << "temporia";
+        QTest::newRow("month") << QStringLiteral("7 1789") << 0 << std::optional<bool>() << "temporia";
+        QTest::newRow("-w") << QStringLiteral("-w 2 1900") << 0 << std::optional<bool>(true) << "temporia";
         QTest::newRow("--week-numbers, a day")
-            << QStringLiteral("--week-numbers 29 2 2000") << 29 << std::optional<bool>(true);
-        QTest::newRow("--color") << QStringLiteral("--color=always --no-splash") << 0 << std::optional<bool>();
+            << QStringLiteral("--week-numbers 29 2 2000") << 29 << std::optional<bool>(true) << "temporia";
+        QTest::newRow("--color") << QStringLiteral("--color=always --no-splash") << 0 << std::optional<bool>()
+                                 << "temporia";
+        QTest::newRow("--reform=1582, the day after the gap")
+            << QStringLiteral("--reform=1582 15 10 1582") << 15 << std::optional<bool>() << "1582";
+        QTest::newRow("--reform=julian, its 29 February")
+            << QStringLiteral("--reform=julian 29 2 1900") << 29 << std::optional<bool>() << "julian";
+        QTest::newRow("--reform=Se") << QStringLiteral("-w --reform=Se") << 0 << std::optional<bool>(true) << "SE";
+        QTest::newRow("the last --reform")
+            << QStringLiteral("--reform=julian --reform=temporia") << 0 << std::optional<bool>() << "temporia";
     }
     void startOptionsCarryTheDayAndWeekNumbers()
     {
         QFETCH(QString, arguments);
         QFETCH(int, day);
         QFETCH(std::optional<bool>, weekNumbers);
+        QFETCH(QString, calendar);
         const CommandLine command = read(arguments);
         QVERIFY2(command.openWindows, command.err.c_str());
         QCOMPARE(command.start.day, day);
         QCOMPARE(command.start.weekNumbers, weekNumbers);
+        QVERIFY(command.start.calendar == engine::calendarNamed(calendar.toStdString()));
     }
 
     void printsTextInsteadOfWindows_data()
@@ -290,6 +305,35 @@ private slots:
         QTest::newRow("-3 -w -j") << QStringLiteral("-3 -w -j -t 12 9999")
                                   << text(engine::threeMonthsText(9999, 12, both));
         QTest::newRow("-wj year") << QStringLiteral("-twj 3200") << text(engine::yearText(3200, both));
+
+        // Other calendars: their months, their days of the year and weeks.
+        const QString september1752 = QStringLiteral("   September 1752\n"
+                                                     "Mo Tu We Th Fr Sa Su\n"
+                                                     "    1  2 14 15 16 17\n"
+                                                     "18 19 20 21 22 23 24\n"
+                                                     "25 26 27 28 29 30\n");
+        QTest::newRow("--reform=1752") << QStringLiteral("--reform=1752 -t 9 1752") << september1752;
+        QTest::newRow("--reform=GB") << QStringLiteral("-t sep 1752 --reform=GB") << september1752;
+        QTest::newRow("--reform=us") << QStringLiteral("-t --reform=us 9 1752") << september1752;
+        QTest::newRow("--reform=1752-09-14") << QStringLiteral("--reform=1752-09-14 -t 9 1752") << september1752;
+        QTest::newRow("--reform=temporia") << QStringLiteral("--reform=temporia -t 2 1900") << february1900;
+        auto in = [](const char *calendar, engine::TextOptions o) {
+            o.calendar = *engine::calendarNamed(calendar);
+            return o;
+        };
+        QTest::newRow("--reform=julian, 29 days")
+            << QStringLiteral("--reform=julian -t 2 1900") << text(engine::monthText(1900, 2, in("julian", {})));
+        QTest::newRow("--reform=gregorian, a year with 29 February")
+            << QStringLiteral("--reform=gregorian -t 3200") << text(engine::yearText(3200, in("gregorian", {})));
+        QTest::newRow("--reform=ru -3wj")
+            << QStringLiteral("--reform=ru -t3wj 2 1918") << text(engine::threeMonthsText(1918, 2, in("RU", both)));
+        QTest::newRow("--reform=1582 -j year")
+            << QStringLiteral("--reform=1582 -tj 1582") << text(engine::yearText(1582, in("1582", days)));
+        // Today, 15 June 2026, is 2 June in the Julian calendar.
+        QTest::newRow("--reform=julian, today")
+            << QStringLiteral("--reform=julian -t") << text(engine::monthText(2026, 6, in("julian", {})));
+        QTest::newRow("--reform=julian, a month alone")
+            << QStringLiteral("--reform=julian -t dec") << text(engine::monthText(2026, 12, in("julian", {})));
     }
     void printsTextInsteadOfWindows()
     {
@@ -350,6 +394,99 @@ private slots:
         QTest::newRow("unknown long option with value")
             << QStringLiteral("--month=2") << QStringLiteral("unknown option '--month'");
         QTest::newRow("value for a switch") << QStringLiteral("--text=2") << QStringLiteral("--text");
+        // Calendars.
+        const QString notACalendar = QStringLiteral("is not temporia, gregorian, julian, 1582, 1752, a first "
+                                                    "Gregorian day YYYY-MM-DD from 0200-03-01 or a country's code "
+                                                    "(--reform=list) for '--reform'");
+        QTest::newRow("--reform=xx") << QStringLiteral("-t --reform=xx") << QStringLiteral("'xx' ") + notACalendar;
+        QTest::newRow("--reform alone") << QStringLiteral("--reform") << QStringLiteral("'' ") + notACalendar;
+        QTest::newRow("--reform=1583") << QStringLiteral("--reform=1583") << QStringLiteral("'1583' ") + notACalendar;
+        QTest::newRow("--reform, dates named twice")
+            << QStringLiteral("--reform=0100-03-01") << QStringLiteral("'0100-03-01' ") + notACalendar;
+        QTest::newRow("--reform, no such day")
+            << QStringLiteral("--reform=1900-02-29") << QStringLiteral("'1900-02-29' ") + notACalendar;
+        QTest::newRow("a day in the gap")
+            << QStringLiteral("-t --reform=1582 5 10 1582") << QStringLiteral("day '5' is not in October 1582");
+        QTest::newRow("a day in the gap, windows")
+            << QStringLiteral("--reform=GB 13 9 1752") << QStringLiteral("day '13' is not in September 1752");
+        QTest::newRow("Gregorian 29 February 1900")
+            << QStringLiteral("-t --reform=gregorian 29 2 1900") << QStringLiteral("day '29' is not in February 1900");
+        // Easter.
+        QTest::newRow("Easter 325") << QStringLiteral("-e 325")
+                                    << QStringLiteral("no Easter date before 326, where its reckoning begins: '325'");
+        QTest::newRow("Easter 300-400") << QStringLiteral("-o 300-400") << QStringLiteral("no Easter date before 326");
+        QTest::newRow("Easter backwards")
+            << QStringLiteral("-e 2030-2026") << QStringLiteral("the years '2030-2026' run backwards");
+        QTest::newRow("Easter in a month")
+            << QStringLiteral("-e dec") << QStringLiteral("'dec' is not a year 0 to 9999 or FIRST-LAST");
+        QTest::newRow("Easter 10000") << QStringLiteral("--easter 10000") << QStringLiteral("'10000' is not a year");
+        QTest::newRow("Easter, half a range") << QStringLiteral("-e 2026-") << QStringLiteral("'2026-' is not a year");
+        QTest::newRow("Easter, two years")
+            << QStringLiteral("-e 2026 2027") << QStringLiteral("too many arguments for Easter (a YEAR or FIRST-LAST)");
+        QTest::newRow("Easter with -w") << QStringLiteral("-ew 2026")
+                                        << QStringLiteral("option '-w' does not go with '-e'");
+        QTest::newRow("Orthodox Easter with -3")
+            << QStringLiteral("-3 --orthodox-easter") << QStringLiteral("option '-3' does not go with '-o'");
+        QTest::newRow("Easter with a value")
+            << QStringLiteral("--easter=2026") << QStringLiteral("unexpected value after '--easter'");
+    }
+
+    // One line a year, the date first (ISO 8601, the year four digits), in
+    // the calendar --reform names: the same day under another date.
+    void printsEaster_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<QString>("out");
+        QTest::newRow("2026") << QStringLiteral("-e 2026") << QStringLiteral("2026-04-05 Easter Sunday\n");
+        QTest::newRow("this year") << QStringLiteral("--easter") << QStringLiteral("2026-04-05 Easter Sunday\n");
+        QTest::newRow("Orthodox") << QStringLiteral("-o 2026") << QStringLiteral("2026-04-12 Orthodox Easter Sunday\n");
+        QTest::newRow("both, Western first")
+            << QStringLiteral("--orthodox-easter -e 2026")
+            << QStringLiteral("2026-04-05 Easter Sunday\n2026-04-12 Orthodox Easter Sunday\n");
+        QTest::newRow("Orthodox, Julian")
+            << QStringLiteral("--reform=julian -o 2026") << QStringLiteral("2026-03-30 Orthodox Easter Sunday\n");
+        QTest::newRow("a range") << QStringLiteral("-e 2024-2026")
+                                 << QStringLiteral("2024-03-31 Easter Sunday\n2025-04-20 Easter Sunday\n"
+                                                   "2026-04-05 Easter Sunday\n");
+        QTest::newRow("a range of one") << QStringLiteral("-o 2026-2026")
+                                        << QStringLiteral("2026-04-12 Orthodox Easter Sunday\n");
+        // The Julian 3 April 326, named by its Gregorian date in this program's calendar.
+        QTest::newRow("326") << QStringLiteral("-e 326") << QStringLiteral("0326-04-04 Easter Sunday\n");
+        QTest::newRow("326, Julian") << QStringLiteral("-e 0326 --reform=julian")
+                                     << QStringLiteral("0326-04-03 Easter Sunday\n");
+        // Julian reckoning in 1582, Gregorian in 1583, each shown in the calendar of the day.
+        QTest::newRow("1582-1583, 1582") << QStringLiteral("--reform=1582 -e 1582-1583")
+                                         << QStringLiteral("1582-04-15 Easter Sunday\n1583-04-10 Easter Sunday\n");
+        QTest::newRow("1582-1583, 1752") << QStringLiteral("--reform=1752 -e 1582-1583")
+                                         << QStringLiteral("1582-04-15 Easter Sunday\n1583-03-31 Easter Sunday\n");
+        // This program's 3200 names the Gregorian 26 March 27 March, a Sunday in its grid.
+        QTest::newRow("3200") << QStringLiteral("-e 3200") << QStringLiteral("3200-03-27 Easter Sunday\n");
+        QTest::newRow("3200, Gregorian") << QStringLiteral("--reform=gregorian -e 3200")
+                                         << QStringLiteral("3200-03-26 Easter Sunday\n");
+    }
+    void printsEaster()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(QString, out);
+        const CommandLine command = read(arguments);
+        QVERIFY(!command.openWindows);
+        QCOMPARE(text(command.err), QString());
+        QCOMPARE(command.exitCode, 0);
+        QCOMPARE(text(command.out), out);
+    }
+
+    // The countries, one a line: code, name and first Gregorian day, in columns.
+    void listsTheCountries()
+    {
+        const CommandLine command = read(QStringLiteral("--reform=list"));
+        QCOMPARE(command.exitCode, 0);
+        QVERIFY(!command.openWindows);
+        const QStringList lines = text(command.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), static_cast<qsizetype>(engine::reforms().size()));
+        QCOMPARE(lines.first(), QStringLiteral("AL  Albania         1912-12-14"));
+        QVERIFY(lines.contains(QStringLiteral("GB  United Kingdom  1752-09-14")));
+        QVERIFY(lines.contains(QStringLiteral("GR  Greece          1923-03-01")));
+        QCOMPARE(read(QStringLiteral("-t 2 1900 --reform=list")).out, command.out);
     }
     void refusesArgumentsItCannotUse()
     {
@@ -405,6 +542,9 @@ private slots:
         QTest::newRow("never, terminal") << QStringLiteral("-t --color=never 5 2 1900") << true << false
                                          << QStringList{};
         QTest::newRow("always, NO_COLOR") << always + QStringLiteral("5 2 1900") << false << true << QStringList{"5"};
+        // 15 June 2026 is 2 June in the Julian calendar.
+        QTest::newRow("today, Julian") << always + QStringLiteral("--reform=julian") << false << false
+                                       << QStringList{"2"};
         QTest::newRow("the last --color")
             << always + QStringLiteral("--color=never 5 2 1900") << true << false << QStringList{};
     }
@@ -489,6 +629,16 @@ private slots:
         QTest::newRow("negative number after --")
             << QStringList{"--", "-3"} << 2 << QString()
             << QStringLiteral("temporia: year '-3' is not 0 to 9999; see 'temporia --help'\n");
+        QTest::newRow("Easter") << QStringList{"--reform=julian", "-o", "2026"} << 0
+                                << QStringLiteral("2026-03-30 Orthodox Easter Sunday\n") << QString();
+        QTest::newRow("Easter 100") << QStringList{"-e", "100"} << 2 << QString()
+                                    << QStringLiteral("temporia: no Easter date before 326, where its reckoning "
+                                                      "begins: '100'; see 'temporia --help'\n");
+        QTest::newRow("unknown calendar") << QStringList{"--reform=mayan"} << 2 << QString()
+                                          << QStringLiteral("temporia: 'mayan' is not temporia, gregorian, julian, "
+                                                            "1582, 1752, a first Gregorian day YYYY-MM-DD from "
+                                                            "0200-03-01 or a country's code (--reform=list) for "
+                                                            "'--reform'; see 'temporia --help'\n");
         QTest::newRow("windows") << QStringList{"2", "1900"} << 1 << QString() << QStringLiteral("display");
     }
     void runsWithoutDisplay()
@@ -513,7 +663,7 @@ private slots:
         QVERIFY(page.open(QIODevice::ReadOnly));
         const QList<Entry> manual = manualOptions(QString::fromUtf8(page.readAll()));
         const QList<Entry> help = helpOptions(helpText(QStringLiteral("temporia")));
-        QCOMPARE(help.size(), 8);
+        QCOMPARE(help.size(), 11);
         QCOMPARE(manual.size(), help.size());
         for (qsizetype i = 0; i < help.size(); ++i) {
             QCOMPARE(manual[i].names, help[i].names);
