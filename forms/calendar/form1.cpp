@@ -283,7 +283,7 @@ int Form1::cellOf(int day) const
 {
     if (day <= 0)
         return -1;
-    const auto at = std::find(m_cells.begin(), m_cells.end(), day);
+    const auto at = std::find(m_cells.begin(), m_cells.end(), static_cast<engine::MonthCells::value_type>(day));
     return at == m_cells.end() ? -1 : static_cast<int>(at - m_cells.begin());
 }
 
@@ -318,7 +318,7 @@ void Form1::chooseCalendar(const QString &name)
     if (m_shownMonth != 0) {
         int day = focused >= 0 ? dayIn(focused) : 0;
         if (day == 0)
-            day = *std::find_if(m_cells.begin(), m_cells.end(), [](int d) { return d != 0; });
+            day = *std::find_if(m_cells.begin(), m_cells.end(), [](auto d) { return d != 0; });
         keep = m_calendar.jdn({m_shownYear, m_shownMonth, day});
         if (m_chosen)
             chosen = m_calendar.jdn(*m_chosen);
@@ -431,7 +431,7 @@ void Form1::draw(const QDate &today)
     const engine::MonthLayout month{static_cast<std::int16_t>(first - 1 + leap), days, leap};
     if (m_calendar.kind() == engine::CalendarSystem::Kind::Temporia) {
         for (int n = 0; n < engine::cellCount; ++n)
-            m_cells[static_cast<std::size_t>(n)] = month.dayAt(n);
+            m_cells[static_cast<std::size_t>(n)] = static_cast<engine::MonthCells::value_type>(month.dayAt(n));
     } else {
         // Another calendar the person chose: its own month, a switch's gap
         // and all, in the same 42 cells.

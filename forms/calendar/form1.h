@@ -110,5 +110,5 @@ private:
     std::optional<engine::Date> m_chosen;
     engine::CalendarSystem m_calendar;
     QString m_calendarName = QStringLiteral("temporia");
-    std::array<int, engine::cellCount> m_cells{}; // the day in each cell, 0 for none
+    engine::MonthCells m_cells{}; // the day in each cell, 0 for none
 };

@@ -298,6 +298,7 @@ CommandLine readCommandLine(const QStringList &arguments, const QDate &today, co
     Switches given;
     When color = When::Auto;
     engine::CalendarSystem calendar;
+    std::string reform; // as --reform named it
     bool listReforms = false;
     QStringList words;
     bool onlyWords = false;
@@ -331,6 +332,7 @@ CommandLine readCommandLine(const QStringList &arguments, const QDate &today, co
                                                  "(--reform=list) for '--reform'")
                                       .arg(value));
                 calendar = named.value_or(calendar);
+                reform = value.toStdString();
                 continue;
             }
             const auto known = std::find_if(switches.begin(), switches.end(), [&](const Switch &option) {
@@ -425,7 +427,8 @@ CommandLine readCommandLine(const QStringList &arguments, const QDate &today, co
             return refuse(QStringLiteral("option '%1' needs --text")
                               .arg(given.three ? QStringLiteral("-3") : QStringLiteral("-j")));
         result.openWindows = true;
-        result.start = {year.value_or(-1), month.value_or(1), !given.noSplash, day.value_or(0), std::nullopt, calendar};
+        result.start = {year.value_or(-1), month.value_or(1), !given.noSplash, day.value_or(0), std::nullopt, calendar,
+                        reform};
         if (given.weekNumbers)
             result.start.weekNumbers = true;
         return result;

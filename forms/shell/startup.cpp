@@ -27,6 +27,9 @@ void startWindows(const StartOptions &options)
     // -w holds for this run, whatever the person chose before; not remembered.
     if (options.weekNumbers)
         rt::services().preferences->setWeekNumbersForThisRun(*options.weekNumbers);
+    // --reform likewise.
+    if (!options.reform.empty())
+        rt::services().preferences->setCalendarForThisRun(QString::fromStdString(options.reform));
     if (options.splash) {
         frmSplash &splash = rt::form<frmSplash>();
         splash.setVisible(true);

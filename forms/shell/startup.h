@@ -3,6 +3,7 @@
 #include "engine/systems.h"
 
 #include <optional>
+#include <string>
 
 // How the windows open: with the splash window or straight on the frame and
 // the calendar, on today's month or on the one the command line named.
@@ -13,8 +14,11 @@ struct StartOptions {
     int day = 0; // the day named with the month and year (1-31), 0 for none
     // Week numbers beside the weeks as the command line asked (-w); unset, the window's own choice.
     std::optional<bool> weekNumbers;
-    // The calendar system --reform named, this program's own without it.
+    // The calendar system --reform named, this program's own without it, and
+    // the name it was given by (empty without --reform): for this run only,
+    // whatever the person chose in the window before; not remembered.
     engine::CalendarSystem calendar;
+    std::string reform;
 };
 
 // The program's start-up, run by the forms runtime once it is up.
