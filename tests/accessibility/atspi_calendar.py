@@ -11,7 +11,8 @@ nothing is drawn, chooses February 1900 in the five selectors, presses the
 button with its access key Alt+T and reads the new month; moves into the
 next month with an arrow key and hears what the day the focus lands on is;
 goes to 14 July 1789 with Ctrl+G, reading the chosen day's cell; shows the
-week numbers from the grid's menu and reads them, and hides them again.
+week numbers from the grid's menu and reads them, and hides them again;
+chooses the calendar of the 1582 switch and reads October 1582 with its gap.
 
 With --browser it closes the frame instead and reads the site browser that
 opens: every object a screen reader meets in it has a name and is shown, up
@@ -354,7 +355,8 @@ def read_the_calendar(pyatspi, proc):
     # What the day is, in the description of the cell with the focus: the
     # days since then in the program's locale's digits (today's, or
     # yesterday's should midnight pass meanwhile).
-    told = r"Tuesday, 6 March 1900, day 65 of 365, week 10, ([\d,.\s\u00a0\u202f']+) days ago"
+    told = (r"Tuesday, 6 March 1900, day 65 of 365, week 10, ([\d,.\s\u00a0\u202f']+) days ago; "
+            r"Julian: 22 February 1900; JDN 2415085")
 
     def heard():
         match = re.fullmatch(told, focused().description)
@@ -417,6 +419,49 @@ def read_the_calendar(pyatspi, proc):
                 if attempt == 2:
                     raise Failure(f"the week column reads {weeks_read()}, not {sorted(expected)}") from None
         print(f"Menu, W: the week column reads {weeks_read() or 'nothing'}")
+
+    # The calendar of the 1582 switch from the grid's menu (Calendar, then
+    # its item "...15&82"): October 1582 reads 1-4 then 15-31, Right from
+    # Thursday 4 lands on Friday 15, whose description gives the Old Style date.
+    for attempt in range(3):
+        wait_for("the focus on a cell", on_cell, seconds=5)
+        key("Menu")
+        time.sleep(0.5)
+        key("l")
+        time.sleep(0.5)
+        key("8")
+        try:
+            wait_for("the caption of the 1582 switch",
+                     lambda: any("Gregorian from 15 October 1582" in (n.name or "") for n in walk(main)), seconds=5)
+            break
+        except Failure:
+            key("Escape")
+            key("Escape")
+            if attempt == 2:
+                raise
+    gap = [str(d) for d in list(range(1, 5)) + list(range(15, 32))]
+    for attempt in range(3):
+        wait_for("the focus on a cell", on_cell, seconds=5)
+        key("ctrl+g")
+        try:
+            wait_for("the date field to take the focus", lambda: not on_cell(), seconds=5)
+            typed("4 October 1582")
+            key("Return")
+            wait_for("October 1582 with its gap", lambda: [t for t in texts() if t] == gap, seconds=10)
+            wait_for("the focus on 4 October", lambda: on_cell() and focused().queryText().getText(0, -1) == "4",
+                     seconds=5)
+            break
+        except Failure:
+            key("Escape")
+            if attempt == 2:
+                raise
+    key("Right")
+    wait_for("the focus on 15 October", lambda: on_cell() and focused().queryText().getText(0, -1) == "15",
+             seconds=5)
+    wait_for("the Old Style date of 15 October", lambda: "Julian: 5 October 1582" in focused().description,
+             seconds=5)
+    print(f"the 1582 switch: October reads {' '.join(t for t in texts() if t)}; Right from 4 to 15, "
+          f"described as {focused().description!r}")
     return 0
 
 
