@@ -12,7 +12,9 @@
 #include <QMenu>
 #include <QWidget>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -89,11 +91,17 @@ void CalendarMenu::fill(QMenu &menu)
     choice(menu, QStringLiteral("Julian, then Gregorian from 15 October 15&82"), QStringLiteral("1582"));
     choice(menu, QStringLiteral("Julian, then Gregorian from 14 September 175&2"), QStringLiteral("1752"));
     QMenu *countries = menu.addMenu(QStringLiteral("By &country"));
-    for (const engine::Reform &reform : engine::reforms()) {
+    // By the country's name, as a person looks for it.
+    std::vector<const engine::Reform *> byName;
+    for (const engine::Reform &reform : engine::reforms())
+        byName.push_back(&reform);
+    std::sort(byName.begin(), byName.end(),
+              [](const engine::Reform *a, const engine::Reform *b) { return a->country < b->country; });
+    for (const engine::Reform *reform : byName) {
         choice(*countries,
                QStringLiteral("%1 (%2): %3")
-                   .arg(fromView(reform.country), fromView(reform.code), dateText(reform.firstGregorianDay)),
-               fromView(reform.code));
+                   .arg(fromView(reform->country), fromView(reform->code), dateText(reform->firstGregorianDay)),
+               fromView(reform->code));
     }
     // A typed switch: checked while it is the one shown.
     QAction *typed = menu.addAction(QStringLiteral("&Switch date..."), this,
