@@ -86,6 +86,8 @@ Step drawingStep(bool weekNumbers)
     return [&f, weekNumbers, first = true]() mutable {
         if (f.weekNumbersShown() != weekNumbers)
             f.showWeekNumbers(weekNumbers);
+        if (f.calendarName() != QLatin1String("temporia"))
+            f.chooseCalendar(QStringLiteral("temporia"));
         selectMonth(f, first);
         first = !first;
         return timed([&] { f.go_Click(); });
@@ -95,6 +97,26 @@ Step drawingStep(bool weekNumbers)
 Step drawingStep()
 {
     return drawingStep(false);
+}
+
+// Under the switch of 1582, its October (1-4, then 15-31) and its September
+// in turn; the calendar chosen outside the time, as the week numbers are.
+Step drawingSwitchMonthStep()
+{
+    Form1 &f = calendar();
+    return [&f, first = true]() mutable {
+        if (f.weekNumbersShown())
+            f.showWeekNumbers(false);
+        if (f.calendarName() != QLatin1String("1582"))
+            f.chooseCalendar(QStringLiteral("1582"));
+        f.millenium->setListIndex(1);
+        f.century->setListIndex(5);
+        f.decade->setListIndex(8);
+        f.yearc->setListIndex(2);
+        f.monthc->setListIndex(first ? 9 : 8);
+        first = !first;
+        return timed([&] { f.go_Click(); });
+    };
 }
 
 Step drawingWithWeeksStep()
@@ -232,11 +254,12 @@ struct Pair {
 
 void writePairs(int rounds, int calls)
 {
-    const std::array<Pair, 6> pairs{{
+    const std::array<Pair, 7> pairs{{
         {"drawing/bareSetText", drawingStep, bareSetTextStep},
         {"stepByKey/pressButton", stepByKeyStep, pressButtonStep},
         {"stepByKey/clickButton", stepByKeyStep, clickButtonStep},
         {"drawingWithWeeks/drawing", drawingWithWeeksStep, drawingStep},
+        {"drawingSwitchMonth/drawing", drawingSwitchMonthStep, drawingStep},
         {"goToDate/stepByKey", goToDateStep, stepByKeyStep},
         {"goToNextMonth/stepByKey", goToNextMonthStep, stepByKeyStep},
     }};

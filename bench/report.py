@@ -367,6 +367,8 @@ def main():
                  None),
         pair_row("One drawing (`go_Click`) with the week numbers shown vs one without",
                  paired["drawingWithWeeks/drawing"], 1.15),
+        pair_row("One drawing of October 1582 under the switch of 1582 (1-4, then 15-31; its September in turn) vs "
+                 "one drawing in the program's own calendar", paired["drawingSwitchMonth/drawing"], None),
         pair_row("Going to a typed date (the text read by `readDate`, then `chooseDay`: grid drawn, day marked and "
                  "focused) vs a month step by key", paired["goToDate/stepByKey"], 1.1),
         pair_row("The same, to a date in the next month (the selectors change as a step changes them) vs a month "
