@@ -1,6 +1,7 @@
 // The engine over every month from year 0 to 9999 against <chrono> computing
-// the same months' first weekday and length; and the same months laid out in
-// the window's 42 cells under each calendar system.
+// the same months' first weekday and length; and the same months' first cell
+// and days under each calendar system (where the window's cells start, and
+// which days they hold across a switch's gap).
 #include "engine/calendar.h"
 #include "engine/reforms.h"
 #include "engine/systems.h"
@@ -50,8 +51,8 @@ static void systemAllMonths(benchmark::State &state, const engine::CalendarSyste
         int sum = 0;
         for (int y = 0; y <= 9999; ++y)
             for (int m = 1; m <= 12; ++m) {
-                const engine::MonthCells cells = calendar.monthCells(y, m);
-                sum += cells[0] + cells[35];
+                const engine::CalendarSystem::MonthStart start = calendar.monthStart(y, m);
+                sum += start.startCell + start.days.count();
             }
         benchmark::DoNotOptimize(sum);
     }

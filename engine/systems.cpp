@@ -260,21 +260,21 @@ IsoWeek CalendarSystem::week(const Date &d) const
     return {t.year, (thursday - firstThursday) / 7 + 1};
 }
 
+CalendarSystem::MonthStart CalendarSystem::switchMonthStart(int year, int month) const
+{
+    const MonthDays days = monthDays(year, month);
+    if (days.count() == 0)
+        return {0, days};
+    return {weekday({year, month, days.first()}) - 1, days};
+}
+
 MonthCells CalendarSystem::monthCells(int year, int month) const
 {
     MonthCells cells{};
-    std::size_t cell = 0;
-    MonthDays days;
-    if (m_kind == Kind::Temporia) {
-        const MonthLayout l = layout(selectionOf(year, month));
-        cell = static_cast<std::size_t>(l.startCell);
-        days = wholeMonth(l.days);
-    } else {
-        days = monthDays(year, month);
-        if (days.count() == 0)
-            return cells;
-        cell = static_cast<std::size_t>(weekday({year, month, days.first()}) - 1);
-    }
+    const auto [start, days] = monthStart(year, month);
+    if (days.count() == 0)
+        return cells;
+    auto cell = static_cast<std::size_t>(start);
     // Days of one month are consecutive day numbers, a gap or not.
     for (int day = 1; day <= days.lastBeforeGap; ++day)
         cells[cell++] = static_cast<std::int8_t>(day);

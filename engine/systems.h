@@ -142,6 +142,14 @@ public:
     // the year's first Thursday. In the Gregorian calendar the ISO 8601 week.
     [[nodiscard]] IsoWeek week(const Date &d) const;
 
+    // Where the month stands in the window's 42 cells and which days it has:
+    // the cell of its first day (layout()'s start cell in this program's
+    // calendar) and its days; no more work than that, for every drawing.
+    struct MonthStart {
+        int startCell = 0;
+        MonthDays days;
+    };
+    [[nodiscard, gnu::always_inline]] inline MonthStart monthStart(int year, int month) const;
     // The month's days in the window's 42 cells (see above).
     [[nodiscard]] MonthCells monthCells(int year, int month) const;
 
@@ -167,6 +175,8 @@ private:
         : m_kind(kind)
     {
     }
+    // monthStart() of a month a switch falls in or leaves out.
+    [[nodiscard]] MonthStart switchMonthStart(int year, int month) const;
     // Which of the proleptic calendars names date `d` (Switched: by the switch).
     [[nodiscard]] bool isGregorianDate(const Date &d) const;
     // The year's first day (any year: the Thursday rule looks at -1 and 10000).
@@ -180,5 +190,83 @@ private:
     Date m_lastJulian{};
     Jdn m_switch = 0; // JDN of m_firstGregorian
 };
+
+namespace detail {
+
+// The day number of the 1st of a month, in the Gregorian or the Julian
+// calendar (the formulas of jdnOfGregorian and jdnOfJulian, for day 1).
+[[nodiscard]] constexpr Jdn firstOfMonth(int year, int month, bool gregorian)
+{
+    const int a = (14 - month) / 12;
+    const int y = year + 4800 - a;
+    const int m = month + 12 * a - 3;
+    const int days = 1 + (153 * m + 2) / 5 + 365 * y + y / 4;
+    return gregorian ? days - y / 100 + y / 400 - 32045 : days - 32083;
+}
+
+// The years of a calendar's weekday cycle (400 Gregorian years are 20,871
+// weeks, 28 Julian years 1,461): bits 0-2 the column of 1 January (0 for
+// Monday), bit 3 set for a leap year. A month then costs two lookups.
+template <int Cycle, bool Gregorian>
+inline constexpr auto yearsOfCycle = [] {
+    std::array<std::uint8_t, Cycle> years{};
+    for (int y = 0; y < Cycle; ++y) {
+        const bool leap = Gregorian ? isGregorianLeapYear(y) : y % 4 == 0;
+        years[static_cast<std::size_t>(y)] =
+            static_cast<std::uint8_t>(firstOfMonth(y, 1, Gregorian) % 7 + (leap ? 8 : 0));
+    }
+    return years;
+}();
+
+} // namespace detail
+
+// Here, where every drawing can have it without a call: every month by two
+// lookups, only a switch's own months out of line.
+CalendarSystem::MonthStart CalendarSystem::monthStart(int year, int month) const
+{
+    bool gregorian = true;
+    switch (m_kind) {
+    case Kind::Temporia: {
+        // layout()'s by the same lookups: its 1 January is the Gregorian one,
+        // and its leap shift comes after the weekday is brought into 0-6, so
+        // a leap year's month from March that starts on a Monday starts in
+        // cell 7. The 3200 rule is isLeapYear's.
+        const int year0 = detail::yearsOfCycle<400, true>[static_cast<std::size_t>(year - 400 * ((year * 5243) >> 21))];
+        const bool leap = year0 >= 8 && isLeapYear(year);
+        const auto index = static_cast<std::size_t>(month - 1);
+        int column = (year0 & 7) + monthCode[index];
+        if (column >= 7)
+            column -= 7;
+        const int length = dayCount(static_cast<std::int16_t>(index), leap);
+        return {column + (leap && month > 2 ? 1 : 0), {length, length + 1, length}};
+    }
+    case Kind::Gregorian:
+        break;
+    case Kind::Julian:
+        gregorian = false;
+        break;
+    case Kind::Switched: {
+        const int at = year * 16 + month;
+        if (at < m_lastJulian.year * 16 + m_lastJulian.month)
+            gregorian = false;
+        else if (at <= m_firstGregorian.year * 16 + m_firstGregorian.month)
+            return switchMonthStart(year, month);
+        break;
+    }
+    }
+    // The remainders by multiplication, exact for the years 0-9999 (a build
+    // for size would divide).
+    const int year0 = gregorian ? detail::yearsOfCycle<400, true>[static_cast<std::size_t>(
+                                      year - 400 * ((year * 5243) >> 21))]
+                                : detail::yearsOfCycle<28, false>[static_cast<std::size_t>(
+                                      year - 28 * ((year * 9363) >> 18))];
+    const bool leap = year0 >= 8;
+    const auto index = static_cast<std::size_t>(month - 1);
+    int column = (year0 & 7) + monthCode[index] + (leap && month > 2 ? 1 : 0);
+    if (column >= 7)
+        column -= 7;
+    const int length = dayCount(static_cast<std::int16_t>(index), leap);
+    return {column, {length, length + 1, length}};
+}
 
 } // namespace engine
