@@ -256,10 +256,9 @@ CalendarSystem::MonthStart CalendarSystem::monthStart(int year, int month) const
     }
     // The remainders by multiplication, exact for the years 0-9999 (a build
     // for size would divide).
-    const int year0 = gregorian ? detail::yearsOfCycle<400, true>[static_cast<std::size_t>(
-                                      year - 400 * ((year * 5243) >> 21))]
-                                : detail::yearsOfCycle<28, false>[static_cast<std::size_t>(
-                                      year - 28 * ((year * 9363) >> 18))];
+    const int year0 =
+        gregorian ? detail::yearsOfCycle<400, true>[static_cast<std::size_t>(year - 400 * ((year * 5243) >> 21))]
+                  : detail::yearsOfCycle<28, false>[static_cast<std::size_t>(year - 28 * ((year * 9363) >> 18))];
     const bool leap = year0 >= 8;
     const auto index = static_cast<std::size_t>(month - 1);
     int column = (year0 & 7) + monthCode[index] + (leap && month > 2 ? 1 : 0);

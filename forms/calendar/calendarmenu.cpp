@@ -79,7 +79,8 @@ void CalendarMenu::fill(QMenu &menu)
     const QString current = m_grid.calendarName();
     auto *group = new QActionGroup(&menu);
     auto choice = [&](QMenu &in, const QString &text, const QString &name) {
-        QAction *action = in.addAction(text, this, [this, name] { rt::dispatch([&] { m_grid.chooseCalendar(name); }); });
+        QAction *action =
+            in.addAction(text, this, [this, name] { rt::dispatch([&] { m_grid.chooseCalendar(name); }); });
         action->setCheckable(true);
         action->setChecked(name.compare(current, Qt::CaseInsensitive) == 0);
         group->addAction(action);
@@ -104,8 +105,8 @@ void CalendarMenu::fill(QMenu &menu)
                fromView(reform->code));
     }
     // A typed switch: checked while it is the one shown.
-    QAction *typed = menu.addAction(QStringLiteral("&Switch date..."), this,
-                                    [this] { rt::dispatch([this] { askSwitchDate(); }); });
+    QAction *typed =
+        menu.addAction(QStringLiteral("&Switch date..."), this, [this] { rt::dispatch([this] { askSwitchDate(); }); });
     typed->setCheckable(true);
     typed->setChecked(current.size() == 10 && current.at(4) == QLatin1Char('-'));
     group->addAction(typed);
@@ -114,9 +115,8 @@ void CalendarMenu::fill(QMenu &menu)
 void CalendarMenu::askSwitchDate()
 {
     const engine::CalendarSystem &shown = m_grid.calendarSystem();
-    const engine::Date suggested = shown.kind() == engine::CalendarSystem::Kind::Switched
-                                       ? shown.firstGregorianDay()
-                                       : engine::Date{1582, 10, 15};
+    const engine::Date suggested =
+        shown.kind() == engine::CalendarSystem::Kind::Switched ? shown.firstGregorianDay() : engine::Date{1582, 10, 15};
     QString text = isoText(suggested);
     QWidget *parent = m_grid.clientArea()->window();
     QString problem;
@@ -126,8 +126,8 @@ void CalendarMenu::askSwitchDate()
                                        "the Julian calendar runs until the day before it:");
         if (!problem.isEmpty())
             label = problem + QStringLiteral("\n\n") + label;
-        text = QInputDialog::getText(parent, QStringLiteral("Switch date"), label, QLineEdit::Normal, text, &ok)
-                   .trimmed();
+        text =
+            QInputDialog::getText(parent, QStringLiteral("Switch date"), label, QLineEdit::Normal, text, &ok).trimmed();
         if (!ok)
             return;
         // Only a date here: names and country codes have their own items.

@@ -139,24 +139,24 @@ QString DayFacts::text(const engine::Date &day, const engine::Date &today, const
         return calendar.kind() == engine::CalendarSystem::Kind::Temporia ? engine::dayNumber(d) : calendar.jdn(d);
     };
     const QString distance = fromToday(number(day) - number(today));
-    QString facts = chosen ? QCoreApplication::translate(
-                                 "DayFacts", "%1, %2, %3, %4, %5",
-                                 "the date, its day of the year, its week, how far it is from today and from the "
-                                 "chosen day")
-                                 .arg(date, ofYear, week, distance, fromChosen(number(day) - number(*chosen)))
-                           : QCoreApplication::translate(
-                                 "DayFacts", "%1, %2, %3, %4",
-                                 "the date, its day of the year, its week, how far it is from today")
-                                 .arg(date, ofYear, week, distance);
+    QString facts =
+        chosen ? QCoreApplication::translate(
+                     "DayFacts", "%1, %2, %3, %4, %5",
+                     "the date, its day of the year, its week, how far it is from today and from the "
+                     "chosen day")
+                     .arg(date, ofYear, week, distance, fromChosen(number(day) - number(*chosen)))
+               : QCoreApplication::translate("DayFacts", "%1, %2, %3, %4",
+                                             "the date, its day of the year, its week, how far it is from today")
+                     .arg(date, ofYear, week, distance);
     // Old Style beside New Style, and the day number historians and
     // astronomers date by.
     // A day the calendar names by the Julian calendar (all of them in the
     // Julian, those before the switch in a switched one) has its Gregorian
     // date beside it, every other day its Julian date.
     const engine::Jdn jdn = calendar.jdn(day);
-    const bool julian = calendar.kind() == engine::CalendarSystem::Kind::Julian
-                        || (calendar.kind() == engine::CalendarSystem::Kind::Switched
-                            && day < calendar.firstGregorianDay());
+    const bool julian =
+        calendar.kind() == engine::CalendarSystem::Kind::Julian
+        || (calendar.kind() == engine::CalendarSystem::Kind::Switched && day < calendar.firstGregorianDay());
     const engine::Date other = julian ? engine::gregorianDateOf(jdn) : engine::julianDateOf(jdn);
     if (other.year >= engine::firstYear && other.year <= engine::lastYear) {
         const QString style = julian ? QCoreApplication::translate("DayFacts", "Gregorian: %1", "the same day's date")

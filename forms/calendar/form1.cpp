@@ -438,7 +438,8 @@ void Form1::draw(const QDate &today)
         m_cells = m_calendar.monthCells(engine::yearNumber(s), s.month + 1);
     }
     for (int n = 0; n < engine::cellCount; ++n)
-        text1[static_cast<std::size_t>(n)]->setText(dayTexts()[static_cast<std::size_t>(m_cells[static_cast<std::size_t>(n)])]);
+        text1[static_cast<std::size_t>(n)]->setText(
+            dayTexts()[static_cast<std::size_t>(m_cells[static_cast<std::size_t>(n)])]);
     m_shownYear = engine::yearNumber(s);
     m_shownMonth = s.month + 1;
     m_today = today;

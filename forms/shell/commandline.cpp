@@ -427,8 +427,8 @@ CommandLine readCommandLine(const QStringList &arguments, const QDate &today, co
             return refuse(QStringLiteral("option '%1' needs --text")
                               .arg(given.three ? QStringLiteral("-3") : QStringLiteral("-j")));
         result.openWindows = true;
-        result.start = {year.value_or(-1), month.value_or(1), !given.noSplash, day.value_or(0), std::nullopt, calendar,
-                        reform};
+        result.start = {year.value_or(-1), month.value_or(1), !given.noSplash, day.value_or(0),
+                        std::nullopt,      calendar,          reform};
         if (given.weekNumbers)
             result.start.weekNumbers = true;
         return result;

@@ -91,18 +91,22 @@ private slots:
         // Julian Monday 1 October 1582 to Thursday 4, then Gregorian Friday 15.
         QTest::newRow("1582") << QList<Qt::Key>{Qt::Key_L, Qt::Key_8} << 1582 << 10
                               << expected(0, daysFrom(1, 4) + daysFrom(15, 31))
-                              << "TEMPORIA \u2014 Gregorian from 15 October 1582" << "1582";
+                              << "TEMPORIA \u2014 Gregorian from 15 October 1582"
+                              << "1582";
         // Tuesday 1 and Wednesday 2 September 1752, then Thursday 14.
         QTest::newRow("1752") << QList<Qt::Key>{Qt::Key_L, Qt::Key_2} << 1752 << 9
                               << expected(1, daysFrom(1, 2) + daysFrom(14, 30))
-                              << "TEMPORIA \u2014 Gregorian from 14 September 1752" << "1752";
+                              << "TEMPORIA \u2014 Gregorian from 14 September 1752"
+                              << "1752";
         // The Julian 1 June 2026 was a Sunday.
         QTest::newRow("Julian") << QList<Qt::Key>{Qt::Key_L, Qt::Key_J} << 2026 << 6 << expected(6, daysFrom(1, 30))
-                                << "TEMPORIA \u2014 Julian" << "julian";
+                                << "TEMPORIA \u2014 Julian"
+                                << "julian";
         // The Gregorian 1 March 3200 is a Wednesday, a day after this
         // program's own calendar has it (a Tuesday in the second column).
         QTest::newRow("Gregorian") << QList<Qt::Key>{Qt::Key_L, Qt::Key_G} << 3200 << 3 << expected(2, daysFrom(1, 31))
-                                   << "TEMPORIA \u2014 Gregorian" << "gregorian";
+                                   << "TEMPORIA \u2014 Gregorian"
+                                   << "gregorian";
     }
     void choicesShowTheirMonths()
     {
@@ -181,10 +185,15 @@ private slots:
         QTest::addColumn<QString>("remembered");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("today");
-        QTest::newRow("a country") << "gb" << "TEMPORIA \u2014 Gregorian from 14 September 1752 (United Kingdom)"
+        QTest::newRow("a country") << "gb"
+                                   << "TEMPORIA \u2014 Gregorian from 14 September 1752 (United Kingdom)"
                                    << "15";
-        QTest::newRow("Julian") << "julian" << "TEMPORIA \u2014 Julian" << "2";
-        QTest::newRow("nonsense") << "fortnightly" << "TEMPORIA" << "15";
+        QTest::newRow("Julian") << "julian"
+                                << "TEMPORIA \u2014 Julian"
+                                << "2";
+        QTest::newRow("nonsense") << "fortnightly"
+                                  << "TEMPORIA"
+                                  << "15";
     }
     void theRememberedChoice()
     {

@@ -204,7 +204,8 @@ private slots:
         };
         help(2);
         QTRY_VERIFY(QToolTip::isVisible());
-        QCOMPARE(withoutOldStyle(QToolTip::text()), QStringLiteral("Wednesday, 3 June 2026, day 154 of 365, week 23, 12 days ago"));
+        QCOMPARE(withoutOldStyle(QToolTip::text()),
+                 QStringLiteral("Wednesday, 3 June 2026, day 154 of 365, week 23, 12 days ago"));
 
         help(41);
         QTRY_VERIFY(!QToolTip::isVisible());
@@ -212,8 +213,9 @@ private slots:
         f.chooseDay({2026, 6, 20});
         help(7);
         QTRY_VERIFY(QToolTip::isVisible());
-        QCOMPARE(withoutOldStyle(QToolTip::text()), QStringLiteral("Monday, 8 June 2026, day 159 of 365, week 24, 7 days ago, "
-                                                  "12 days before the chosen day"));
+        QCOMPARE(withoutOldStyle(QToolTip::text()),
+                 QStringLiteral("Monday, 8 June 2026, day 159 of 365, week 24, 7 days ago, "
+                                "12 days before the chosen day"));
         QToolTip::hideText();
     }
 
