@@ -37,6 +37,16 @@ QString english(int month)
     return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
 
+// A month's name inside a message: English while the messages are, else the
+// locale's, which is the language they are translated into.
+QString monthInMessage(const QLocale &locale, int month)
+{
+    static const char *const probe = "Type a date, such as 14 July 1789 or 1789-07-14";
+    if (translated(probe) == QLatin1String(probe))
+        return english(month);
+    return locale.monthName(month, QLocale::LongFormat);
+}
+
 int daysIn(int year, int month)
 {
     return engine::dayCount(static_cast<std::int16_t>(month - 1), engine::isLeapYear(year));
@@ -252,19 +262,20 @@ const LocaleReading &readingFor(const QLocale &locale)
 // The answers for one text, each a date or the reason, the text quoted.
 class Answers {
 public:
-    explicit Answers(const QString &typed)
+    Answers(const QString &typed, const QLocale &locale)
         : m_typed(typed)
+        , m_locale(locale)
     {
     }
 
     [[nodiscard]] Reading notADate() const
     {
-        return translated("\u201C%1\u201D: not a date; type one such as 14 July 1789 or 1789-07-14").arg(typedQuoted());
+        return QCoreApplication::translate("DateInput", "\u201C%1\u201D: not a date; type one such as 14 July 1789 or 1789-07-14").arg(typedQuoted());
     }
 
     [[nodiscard]] Reading notAMonth(const QString &word) const
     {
-        return translated("\u201C%1\u201D: \u201C%2\u201D is not a month's name").arg(typedQuoted(), quoted(word));
+        return QCoreApplication::translate("DateInput", "\u201C%1\u201D: \u201C%2\u201D is not a month's name").arg(typedQuoted(), quoted(word));
     }
 
     [[nodiscard]] Reading severalMonths(const QString &word, unsigned months) const
@@ -272,16 +283,16 @@ public:
         QStringList names;
         for (int month = 1; month <= 12; ++month) {
             if ((months & (1U << (month - 1))) != 0)
-                names << english(month);
+                names << monthInMessage(m_locale, month);
         }
-        return translated("\u201C%1\u201D: \u201C%2\u201D could be %3")
-            .arg(typedQuoted(), quoted(word), names.join(translated(" or ")));
+        return QCoreApplication::translate("DateInput", "\u201C%1\u201D: \u201C%2\u201D could be %3")
+            .arg(typedQuoted(), quoted(word), names.join(QCoreApplication::translate("DateInput", " or ")));
     }
 
     [[nodiscard]] std::optional<QString> yearProblem(int year) const
     {
         if (year < 0 || year > lastYear)
-            return translated("\u201C%1\u201D: years run from 0 to 9999").arg(typedQuoted());
+            return QCoreApplication::translate("DateInput", "\u201C%1\u201D: years run from 0 to 9999").arg(typedQuoted());
         return std::nullopt;
     }
 
@@ -290,8 +301,8 @@ public:
         if (month >= 1 && month <= 12)
             return std::nullopt;
         if (month >= numberCap)
-            return translated("\u201C%1\u201D: months run from 1 to 12").arg(typedQuoted());
-        return translated("\u201C%1\u201D: there is no month %2").arg(typedQuoted(), QString::number(month));
+            return QCoreApplication::translate("DateInput", "\u201C%1\u201D: months run from 1 to 12").arg(typedQuoted());
+        return QCoreApplication::translate("DateInput", "\u201C%1\u201D: there is no month %2").arg(typedQuoted(), QString::number(month));
     }
 
     [[nodiscard]] Reading year(int year) const
@@ -317,13 +328,14 @@ public:
         if (auto problem = monthProblem(month))
             return *problem;
         if (day == 0)
-            return translated("\u201C%1\u201D: there is no day 0").arg(typedQuoted());
+            return QCoreApplication::translate("DateInput", "\u201C%1\u201D: there is no day 0").arg(typedQuoted());
         const int days = daysIn(year, month);
         if (day > days) {
             // February's length is the year's; the other months' are always the same.
             const QString which =
-                month == 2 ? english(month) + QLatin1Char(' ') + QString::number(year) : english(month);
-            return translated("\u201C%1\u201D: %2 has %3 days").arg(typedQuoted(), which, QString::number(days));
+                month == 2 ? QCoreApplication::translate("DateInput", "%1 %2", "February and its year").arg(monthInMessage(m_locale, month)).arg(year)
+                           : monthInMessage(m_locale, month);
+            return QCoreApplication::translate("DateInput", "\u201C%1\u201D: %2 has %3 days").arg(typedQuoted(), which, QString::number(days));
         }
         return DateInput{DateInput::Kind::Day, year, month, day};
     }
@@ -348,6 +360,7 @@ private:
     [[nodiscard]] QString typedQuoted() const { return quoted(m_typed); }
 
     QString m_typed;
+    QLocale m_locale;
 };
 
 // Numbers alone: a year; a month and a year, or a day and a month; a whole date.
@@ -427,8 +440,8 @@ std::variant<DateInput, QString> readDate(const QString &text, const QLocale &lo
 {
     const QString typed = text.trimmed();
     if (typed.isEmpty())
-        return translated("Type a date, such as 14 July 1789 or 1789-07-14");
-    const Answers answers(typed);
+        return QCoreApplication::translate("DateInput", "Type a date, such as 14 July 1789 or 1789-07-14");
+    const Answers answers(typed, locale);
 
     // A minus before a year: a year before 0.
     const QChar first = typed.front();
@@ -451,7 +464,7 @@ std::variant<DateInput, QString> readDate(const QString &text, const QLocale &lo
 
     if (form == QLatin1String("W")) {
         const QString &word = parts->front().folded;
-        if (word == QLatin1String("today") || word == translated("today").toCaseFolded())
+        if (word == QLatin1String("today") || word == QCoreApplication::translate("DateInput", "today").toCaseFolded())
             return DateInput{DateInput::Kind::Day, todayYear, todayMonth, todayDay};
     }
     static const std::array<QLatin1String, 5> namedForms{QLatin1String("W"), QLatin1String("WN"), QLatin1String("NW"),

@@ -1,7 +1,7 @@
 #include "dayfacts.h"
 
 #include "calendar/calendargrid.h"
-#include "engine/monthtext.h"
+#include "calendar/calendarnames.h"
 #include "runtime.h"
 
 #include <QAccessible>
@@ -10,11 +10,6 @@
 #include <QToolTip>
 
 namespace {
-
-QString fromView(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // "today", "in 12 days", "86,533 days ago": the count in the locale's digits.
 QString fromToday(int days)
@@ -77,14 +72,11 @@ DayFacts::DayFacts(CalendarGrid &grid)
 
 QString DayFacts::text(const engine::Date &day, const engine::Date &today, const std::optional<engine::Date> &chosen)
 {
-    const QString date =
-        QCoreApplication::translate("DayFacts", "%1, %2 %3 %4", "weekday, day, month and year")
-            .arg(fromView(engine::weekdayName[static_cast<std::size_t>(engine::weekday(day) - 1)]),
-                 QString::number(day.day), fromView(engine::monthName[static_cast<std::size_t>(day.month - 1)]),
-                 QString::number(day.year));
+    const QString date = calendarnames::dayTitle(day);
+    const int daysInYear = engine::daysInYear(day.year);
     const QString ofYear =
         QCoreApplication::translate("DayFacts", "day %1 of %n", "the day of the year, of the days in the year",
-                                    engine::daysInYear(day.year))
+                                    daysInYear)
             .arg(engine::dayOfYear(day));
     // The ISO week's year is said where it is not the day's: the first days
     // of January may be in the last week of the year before, the last days

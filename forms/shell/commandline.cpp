@@ -16,7 +16,7 @@ struct OptionHelp {
     const char *description;
 };
 
-constexpr std::array<OptionHelp, 8> optionHelp{{
+constexpr std::array<OptionHelp, 9> optionHelp{{
     {"-t, --text", "Print the month as text instead of opening windows: with YEAR alone the whole year, three "
                    "months across; with MONTH alone that month of this year; with no arguments today's month. "
                    "DAY is marked, and today wherever it is shown (see --color)."},
@@ -30,6 +30,8 @@ constexpr std::array<OptionHelp, 8> optionHelp{{
                            "is a terminal and NO_COLOR is empty or unset), 'always' (what --color alone means, "
                            "NO_COLOR or not) or 'never'."},
     {"    --no-splash", "Open the frame and the calendar at once, without the opening window."},
+    {"    --lang=CODE", "Show the windows in the language CODE (en, de, fr, es, it or pt) instead of the "
+                      "system's."},
     {"-h, --help", "Show this help and exit."},
     {"-v, --version", "Show the version and exit."},
 }};
@@ -189,6 +191,7 @@ CommandLine readCommandLine(const QStringList &arguments, const QDate &today, co
     // "-x"; after it, and "-" alone, are words, before or after the options.
     Switches given;
     When color = When::Auto;
+    QString language;
     QStringList words;
     bool onlyWords = false;
     for (const QString &argument : arguments.mid(1)) {
@@ -209,6 +212,12 @@ CommandLine readCommandLine(const QStringList &arguments, const QDate &today, co
                     color = When::Auto;
                 else
                     return refuse(QStringLiteral("'%1' is not always, never or auto for '--color'").arg(value));
+                continue;
+            }
+            if (name == QStringLiteral("lang")) {
+                language = argument.section(QLatin1Char('='), 1);
+                if (language.isEmpty())
+                    return refuse(QStringLiteral("'--lang' needs a language, such as '--lang=de'"));
                 continue;
             }
             const auto known = std::find_if(switches.begin(), switches.end(), [&](const Switch &option) {
@@ -286,7 +295,7 @@ CommandLine readCommandLine(const QStringList &arguments, const QDate &today, co
             return refuse(QStringLiteral("option '%1' needs --text")
                               .arg(given.three ? QStringLiteral("-3") : QStringLiteral("-j")));
         result.openWindows = true;
-        result.start = {year.value_or(-1), month.value_or(1), !given.noSplash, day.value_or(0), std::nullopt};
+        result.start = {year.value_or(-1), month.value_or(1), !given.noSplash, day.value_or(0), std::nullopt, language};
         if (given.weekNumbers)
             result.start.weekNumbers = true;
         return result;

@@ -1,3 +1,4 @@
+#include "language.h"
 #include "resourcenames.h"
 #include "runtime.h"
 #include "shell/commandline.h"
@@ -27,5 +28,8 @@ int main(int argc, char *argv[])
         std::fputs(command.err.c_str(), stderr);
         return command.exitCode;
     }
-    return rt::runProgram(argc, argv, resourcenames::programIcon, [&command] { startWindows(command.start); });
+    return rt::runProgram(argc, argv, resourcenames::programIcon, [&command] {
+        rt::chooseLanguage(command.start.language);
+        startWindows(command.start);
+    });
 }

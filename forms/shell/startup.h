@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <optional>
 
 // How the windows open: with the splash window or straight on the frame and
@@ -11,6 +13,8 @@ struct StartOptions {
     int day = 0; // the day named with the month and year (1-31), 0 for none
     // Week numbers beside the weeks as the command line asked (-w); unset, the window's own choice.
     std::optional<bool> weekNumbers;
+    // The language the windows speak, as --lang named it; empty: the system's.
+    QString language;
 };
 
 // The program's start-up, run by the forms runtime once it is up.
