@@ -8,6 +8,9 @@ namespace rt {
 namespace {
 
 QString g_language = QStringLiteral("en");
+// The program's translator and Qt's, while a language other than English is chosen.
+QTranslator *g_own = nullptr;
+QTranslator *g_qt = nullptr;
 
 // "pt_BR", "fr-CA", "de" -> "pt", "fr", "de".
 QString baseOf(const QString &code)
@@ -15,14 +18,26 @@ QString baseOf(const QString &code)
     return code.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
 }
 
-bool install(QTranslator *translator, bool loaded)
+QTranslator *installed(QTranslator *translator, bool loaded)
 {
     if (!loaded) {
         delete translator;
-        return false;
+        return nullptr;
     }
     QCoreApplication::installTranslator(translator);
-    return true;
+    return translator;
+}
+
+// What an earlier choice installed goes (a test speaks one language after another).
+void uninstall()
+{
+    for (QTranslator **translator : {&g_own, &g_qt}) {
+        if (*translator) {
+            QCoreApplication::removeTranslator(*translator);
+            delete *translator;
+            *translator = nullptr;
+        }
+    }
 }
 
 } // namespace
@@ -50,25 +65,30 @@ QString pickLanguage(const QString &requested, const QStringList &preferred)
 
 void chooseLanguage(const QString &requested)
 {
+    const bool wasEnglish = inEnglish();
+    uninstall();
     g_language = pickLanguage(requested, QLocale::system().uiLanguages());
     // The site browser's module reads it (it links none of the program's code).
     qApp->setProperty("temporiaLanguage", g_language);
     // The programs this one starts (the system information) speak it too.
     if (!requested.isEmpty())
         qputenv("LANGUAGE", g_language.toLatin1());
-    if (inEnglish())
+    if (inEnglish()) {
+        if (!wasEnglish)
+            QLocale::setDefault(QLocale::system());
         return;
+    }
     const QLocale locale = languageLocale();
     // Numbers in the texts ("in 1.234 Tagen") as the language writes them.
     QLocale::setDefault(locale);
     // Stored uncompressed in the program: the file is read where it lies.
     auto *own = new QTranslator(qApp);
-    install(own, own->load(QStringLiteral(":/i18n/temporia_%1.qm").arg(g_language)));
+    g_own = installed(own, own->load(QStringLiteral(":/i18n/temporia_%1.qm").arg(g_language)));
     // Qt's own, for its dialogs and menus: the system's variant of the
     // language where Qt has it, else any it has (Debian's Portuguese is Brazil's).
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     auto *qt = new QTranslator(qApp);
-    install(qt, qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), folder)
+    g_qt = installed(qt, qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), folder)
                     || qt->load(QLocale(locale.language()), QStringLiteral("qtbase"), QStringLiteral("_"), folder));
 }
 

@@ -46,8 +46,8 @@ QString weekdayHeader(int weekday)
 {
     if (rt::inEnglish())
         return QString::fromLatin1(englishHeaders[static_cast<std::size_t>(weekday - 1)]);
-    const QLocale locale = rt::languageLocale();
-    return locale.toUpper(locale.standaloneDayName(weekday, QLocale::ShortFormat));
+    // As the language abbreviates it standing alone, in its case ("lun.", "Mo").
+    return rt::languageLocale().standaloneDayName(weekday, QLocale::ShortFormat);
 }
 
 QString weekdayName(int weekday)

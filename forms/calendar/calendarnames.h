@@ -15,7 +15,7 @@ namespace calendarnames {
 
 // The month selector's twelve items, January first.
 [[nodiscard]] QStringList selectorMonths();
-// The short caption over a weekday's column, 1 Monday ... 7 Sunday: "MON", "MO", "LUN.".
+// The short caption over a weekday's column, 1 Monday ... 7 Sunday: "MON", "Mo", "lun.".
 [[nodiscard]] QString weekdayHeader(int weekday);
 // A weekday's whole name on its own, 1 Monday ... 7 Sunday: "Monday", "Montag", "Lundi".
 [[nodiscard]] QString weekdayName(int weekday);

@@ -115,9 +115,19 @@ bool isOrdinalSuffix(const QString &folded)
            || folded == QLatin1String("th");
 }
 
-// The numbers and words of `text` (NFC) between blanks and punctuation, or
-// none when it holds anything else or more parts than a date has.
-std::optional<std::vector<Part>> partsOf(const QString &text)
+// The words that join a date's parts in the locale's language, left out:
+// "14 de julio de 1789", "julho de 1789".
+bool isJoiningWord(const QString &folded, const QLocale &locale)
+{
+    const QLocale::Language language = locale.language();
+    return (language == QLocale::Spanish || language == QLocale::Portuguese)
+           && (folded == QLatin1String("de") || folded == QLatin1String("del"));
+}
+
+// The numbers and words of `text` (NFC) between blanks and punctuation, the
+// locale's joining words left out, or none when it holds anything else or
+// more parts than a date has.
+std::optional<std::vector<Part>> partsOf(const QString &text, const QLocale &locale)
 {
     std::vector<Part> parts;
     bool separated = true;
@@ -146,6 +156,10 @@ std::optional<std::vector<Part>> partsOf(const QString &text)
             if (!separated && !parts.empty() && parts.back().number && !parts.back().ordinal
                 && isOrdinalSuffix(part.folded)) {
                 parts.back().ordinal = true;
+                continue;
+            }
+            if (isJoiningWord(part.folded, locale)) {
+                separated = true;
                 continue;
             }
         } else {
@@ -455,7 +469,7 @@ std::variant<DateInput, QString> readDate(const QString &text, const QLocale &lo
         || (isPunctuation(*lastShown) && *lastShown != QLatin1Char('.')))
         return answers.notADate();
 
-    const std::optional<std::vector<Part>> parts = partsOf(typed.normalized(QString::NormalizationForm_C));
+    const std::optional<std::vector<Part>> parts = partsOf(typed.normalized(QString::NormalizationForm_C), locale);
     if (!parts || parts->empty())
         return answers.notADate();
     const QString form = shape(*parts);

@@ -6,6 +6,7 @@
 #include "calendar/dayfacts.h"
 #include "calendar/monthactions.h"
 #include "calendar/monthsteps.h"
+#include "language.h"
 #include "calendar/weekcolumn.h"
 #include "engine/calendar.h"
 #include "shell/mdiform1.h"
@@ -133,6 +134,17 @@ void Form1::createControls()
                              QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),
                              QStringLiteral("8"), QStringLiteral("9")};
     monthc = selector(QStringLiteral("monthc"), Label2, tr("Month"), tr("Month to show"), 120, 1095, 35, monthNames());
+    // Months named longer than the designed ones ("Septiembre") get the room
+    // beside the selector, before the thousands digit; English keeps its design.
+    if (!rt::inEnglish()) {
+        const QFontMetrics metrics(monthc->font());
+        int widest = 0;
+        for (const QString &month : monthNames())
+            widest = std::max(widest, metrics.horizontalAdvance(month));
+        const int designed = metrics.horizontalAdvance(QStringLiteral("September"));
+        if (widest > designed)
+            monthc->resize(std::min(monthc->width() + widest - designed, rt::px(1680 - 120 - 60)), monthc->height());
+    }
     millenium =
         selector(QStringLiteral("millenium"), Label3, tr("Millenium"), tr("Thousands digit of the year"), 1680, 615, 36,
                  digits);
