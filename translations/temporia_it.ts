@@ -629,7 +629,7 @@
     <name>frmSplash</name>
     <message>
         <source>The TEMPORIA developers</source>
-        <translation>Gli sviluppatori di TEMPORIA</translation>
+        <translation>Il team di TEMPORIA</translation>
     </message>
     <message>
         <source>Requirment: WIN 9x</source>
