@@ -99,8 +99,10 @@ QString language()
 
 QLocale localeOf(const QString &code)
 {
+    // The system's territory, the language's names: the system locale's own
+    // object would answer with the names of LC_TIME, which LANGUAGE does not set.
     const QLocale wanted(code);
-    const QLocale system = QLocale::system();
+    const QLocale system(QLocale::system().name());
     return system.language() == wanted.language() ? system : wanted;
 }
 
