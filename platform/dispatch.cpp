@@ -11,7 +11,8 @@ void reportUncaught(const RuntimeError &error) noexcept
 {
     try {
         Services &s = services();
-        s.messages->message(QCoreApplication::translate("rt", "Run-time error '%1':\n\n%2").arg(error.number())
+        s.messages->message(QCoreApplication::translate("rt", "Run-time error '%1':\n\n%2")
+                                .arg(error.number())
                                 .arg(QCoreApplication::translate("rt", error.description().toUtf8().constData())),
                             App().Title);
         s.endProgram(1);

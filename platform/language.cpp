@@ -88,8 +88,9 @@ void chooseLanguage(const QString &requested)
     // language where Qt has it, else any it has (Debian's Portuguese is Brazil's).
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     auto *qt = new QTranslator(qApp);
-    g_qt = installed(qt, qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), folder)
-                    || qt->load(QLocale(locale.language()), QStringLiteral("qtbase"), QStringLiteral("_"), folder));
+    g_qt = installed(
+        qt, qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), folder)
+                || qt->load(QLocale(locale.language()), QStringLiteral("qtbase"), QStringLiteral("_"), folder));
 }
 
 QString language()

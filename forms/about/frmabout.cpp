@@ -64,8 +64,8 @@ void frmAbout::createControls()
     Label2->setForeColor(color(blue));
     Label2->setFont(rt::font(QStringLiteral("MS Sans Serif"), 8.25, false, false, true));
 
-    Label1 = label("Label1", tr("Thanks for using this program. Do visit the web site for details"), 120,
-                   1920, 5415, 375, 7);
+    Label1 = label("Label1", tr("Thanks for using this program. Do visit the web site for details"), 120, 1920, 5415,
+                   375, 7);
     Label1->setForeColor(color(red));
     Label1->setFont(rt::font(QStringLiteral("MS Sans Serif"), 9.75, false, false, true));
 
@@ -73,7 +73,8 @@ void frmAbout::createControls()
     Line1[1] = new rt::Line(90, 2445, 5654, 2445, w);
     Line1[1]->setBorderColor(color(grey));
 
-    lblDescription = label("lblDescription", tr("Requirment: WIN 9X", "what the program needs to run"), 1050, 1125, 4005, 450, 3);
+    lblDescription =
+        label("lblDescription", tr("Requirment: WIN 9X", "what the program needs to run"), 1050, 1125, 4005, 450, 3);
     lblDescription->setForeColor(color(black));
 
     lblTitle = label("lblTitle", QStringLiteral("TEMPORIA "), 960, 240, 3885, 360, 5);
@@ -86,7 +87,8 @@ void frmAbout::createControls()
 
     lblVersion = label("lblVersion", tr("Version %1").arg(QStringLiteral("1.0")), 1050, 780, 3885, 225, 6);
 
-    lblDisclaimer = label("lblDisclaimer", tr("All rights held by", "before \"the TEMPORIA authors\""), 255, 2625, 1710, 345, 4);
+    lblDisclaimer =
+        label("lblDisclaimer", tr("All rights held by", "before \"the TEMPORIA authors\""), 255, 2625, 1710, 345, 4);
     lblDisclaimer->setForeColor(color(black));
 
     for (std::size_t i = 0; i < Line1.size(); ++i)

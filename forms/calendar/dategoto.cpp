@@ -156,7 +156,8 @@ void DateGoto::go()
 {
     const QString text = m_field->text();
     const QDate today = rt::services().date->today();
-    const std::variant<DateInput, QString> read = readDate(text, rt::languageLocale(), today.year(), today.month(), today.day());
+    const std::variant<DateInput, QString> read =
+        readDate(text, rt::languageLocale(), today.year(), today.month(), today.day());
     if (const auto *why = std::get_if<QString>(&read)) {
         // Where the person is looking; the text stays for correction.
         rt::services().messages->beep();

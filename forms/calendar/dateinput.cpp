@@ -284,12 +284,15 @@ public:
 
     [[nodiscard]] Reading notADate() const
     {
-        return QCoreApplication::translate("DateInput", "\u201C%1\u201D: not a date; type one such as 14 July 1789 or 1789-07-14").arg(typedQuoted());
+        return QCoreApplication::translate("DateInput",
+                                           "\u201C%1\u201D: not a date; type one such as 14 July 1789 or 1789-07-14")
+            .arg(typedQuoted());
     }
 
     [[nodiscard]] Reading notAMonth(const QString &word) const
     {
-        return QCoreApplication::translate("DateInput", "\u201C%1\u201D: \u201C%2\u201D is not a month's name").arg(typedQuoted(), quoted(word));
+        return QCoreApplication::translate("DateInput", "\u201C%1\u201D: \u201C%2\u201D is not a month's name")
+            .arg(typedQuoted(), quoted(word));
     }
 
     [[nodiscard]] Reading severalMonths(const QString &word, unsigned months) const
@@ -306,7 +309,8 @@ public:
     [[nodiscard]] std::optional<QString> yearProblem(int year) const
     {
         if (year < 0 || year > lastYear)
-            return QCoreApplication::translate("DateInput", "\u201C%1\u201D: years run from 0 to 9999").arg(typedQuoted());
+            return QCoreApplication::translate("DateInput", "\u201C%1\u201D: years run from 0 to 9999")
+                .arg(typedQuoted());
         return std::nullopt;
     }
 
@@ -315,8 +319,10 @@ public:
         if (month >= 1 && month <= 12)
             return std::nullopt;
         if (month >= numberCap)
-            return QCoreApplication::translate("DateInput", "\u201C%1\u201D: months run from 1 to 12").arg(typedQuoted());
-        return QCoreApplication::translate("DateInput", "\u201C%1\u201D: there is no month %2").arg(typedQuoted(), QString::number(month));
+            return QCoreApplication::translate("DateInput", "\u201C%1\u201D: months run from 1 to 12")
+                .arg(typedQuoted());
+        return QCoreApplication::translate("DateInput", "\u201C%1\u201D: there is no month %2")
+            .arg(typedQuoted(), QString::number(month));
     }
 
     [[nodiscard]] Reading year(int year) const
@@ -346,10 +352,13 @@ public:
         const int days = daysIn(year, month);
         if (day > days) {
             // February's length is the year's; the other months' are always the same.
-            const QString which =
-                month == 2 ? QCoreApplication::translate("DateInput", "%1 %2", "February and its year").arg(monthInMessage(m_locale, month)).arg(year)
-                           : monthInMessage(m_locale, month);
-            return QCoreApplication::translate("DateInput", "\u201C%1\u201D: %2 has %3 days").arg(typedQuoted(), which, QString::number(days));
+            const QString which = month == 2
+                                      ? QCoreApplication::translate("DateInput", "%1 %2", "February and its year")
+                                            .arg(monthInMessage(m_locale, month))
+                                            .arg(year)
+                                      : monthInMessage(m_locale, month);
+            return QCoreApplication::translate("DateInput", "\u201C%1\u201D: %2 has %3 days")
+                .arg(typedQuoted(), which, QString::number(days));
         }
         return DateInput{DateInput::Kind::Day, year, month, day};
     }

@@ -74,10 +74,9 @@ QString DayFacts::text(const engine::Date &day, const engine::Date &today, const
 {
     const QString date = calendarnames::dayTitle(day);
     const int daysInYear = engine::daysInYear(day.year);
-    const QString ofYear =
-        QCoreApplication::translate("DayFacts", "day %1 of %n", "the day of the year, of the days in the year",
-                                    daysInYear)
-            .arg(engine::dayOfYear(day));
+    const QString ofYear = QCoreApplication::translate("DayFacts", "day %1 of %n",
+                                                       "the day of the year, of the days in the year", daysInYear)
+                               .arg(engine::dayOfYear(day));
     // The ISO week's year is said where it is not the day's: the first days
     // of January may be in the last week of the year before, the last days
     // of December in week 1 of the next.

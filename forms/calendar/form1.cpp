@@ -6,9 +6,9 @@
 #include "calendar/dayfacts.h"
 #include "calendar/monthactions.h"
 #include "calendar/monthsteps.h"
-#include "language.h"
 #include "calendar/weekcolumn.h"
 #include "engine/calendar.h"
+#include "language.h"
 #include "shell/mdiform1.h"
 
 #include <QApplication>
@@ -145,15 +145,13 @@ void Form1::createControls()
         if (widest > designed)
             monthc->resize(std::min(monthc->width() + widest - designed, rt::px(1680 - 120 - 60)), monthc->height());
     }
-    millenium =
-        selector(QStringLiteral("millenium"), Label3, tr("Millenium"), tr("Thousands digit of the year"), 1680, 615, 36,
-                 digits);
+    millenium = selector(QStringLiteral("millenium"), Label3, tr("Millenium"), tr("Thousands digit of the year"), 1680,
+                         615, 36, digits);
     century = selector(QStringLiteral("century"), Label4, tr("Century"), tr("Hundreds digit of the year"), 2760, 615,
                        37, digits);
-    decade = selector(QStringLiteral("decade"), Label5, tr("Decade"), tr("Tens digit of the year"), 3720, 615, 38,
-                      digits);
-    yearc = selector(QStringLiteral("yearc"), Label6, tr("Year"), tr("Units digit of the year"), 4680, 615, 39,
-                     digits);
+    decade =
+        selector(QStringLiteral("decade"), Label5, tr("Decade"), tr("Tens digit of the year"), 3720, 615, 38, digits);
+    yearc = selector(QStringLiteral("yearc"), Label6, tr("Year"), tr("Units digit of the year"), 4680, 615, 39, digits);
 
     // Neither default nor cancel button: Enter and Esc elsewhere leave it alone.
     go = new rt::CommandButton(goCaption(), w);
@@ -392,5 +390,6 @@ void Form1::markChosen()
     if (m_chosen && m_chosen->year == m_shownYear && m_chosen->month == m_shownMonth)
         chosenCell = m_shownStartCell + m_chosen->day - 1;
     for (int n = 0; n < engine::cellCount; ++n)
-        text1[static_cast<std::size_t>(n)]->setChosen(n == chosenCell, tr("chosen day", "the mark on the chosen day's cell"));
+        text1[static_cast<std::size_t>(n)]->setChosen(n == chosenCell,
+                                                      tr("chosen day", "the mark on the chosen day's cell"));
 }

@@ -100,8 +100,7 @@ void MonthActions::showMenu(QWidget *target, const QPoint &globalPosition)
         menu->addActions(commands);
         menu->addSeparator();
     }
-    menu->addAction(tr("&Copy month"), QKeySequence::Copy, this,
-                    [this] { rt::dispatch([this] { copyMonth(); }); });
+    menu->addAction(tr("&Copy month"), QKeySequence::Copy, this, [this] { rt::dispatch([this] { copyMonth(); }); });
     menu->addAction(tr("&Print month..."), QKeySequence::Print, this,
                     [this] { rt::dispatch([this] { printMonth(); }); });
     menu->addAction(tr("Print pre&view..."), this, [this] { rt::dispatch([this] { previewMonth(); }); });

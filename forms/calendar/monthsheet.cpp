@@ -133,8 +133,7 @@ void paintMonth(QPainter &painter, const QRect &page, int year, int month, bool 
             || QFontMetricsF(probe).horizontalAdvance(name) > QFontMetricsF(probe).horizontalAdvance(longest))
             longest = name;
     }
-    headerFont.setPixelSize(
-        fittingSize(headerFont, longest, cellWidth * 0.85, static_cast<int>(headerHeight * 0.5)));
+    headerFont.setPixelSize(fittingSize(headerFont, longest, cellWidth * 0.85, static_cast<int>(headerHeight * 0.5)));
     QFont dayFont(QStringLiteral("Arial"));
     dayFont.setPixelSize(std::max(1, static_cast<int>(cellHeight * 0.35)));
     QPen line(Qt::black);
@@ -198,12 +197,12 @@ QString monthPlainText(int year, int month, bool weekNumbers)
     // language, the weeks as they are. The names are two letters wide, as
     // the columns are.
     QStringList lines = text.split(QLatin1Char('\n'));
-    const QString weekColumn =
-        weekNumbers ? QCoreApplication::translate("WeekColumn", "Wk", "the week numbers' header in copied text, "
-                                                                      "two letters at most")
-                              .left(2)
-                              .leftJustified(3)
-                    : QString();
+    const QString weekColumn = weekNumbers ? QCoreApplication::translate("WeekColumn", "Wk",
+                                                                         "the week numbers' header in copied text, "
+                                                                         "two letters at most")
+                                                 .left(2)
+                                                 .leftJustified(3)
+                                           : QString();
     const QString title = titleOf(year, month);
     const qsizetype margin = std::max<qsizetype>(0, 20 - title.size());
     lines[0] = QString(weekColumn.size() + margin / 2, QLatin1Char(' ')) + title;

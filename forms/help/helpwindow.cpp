@@ -3,8 +3,8 @@
 #include "language.h"
 #include "runtime.h"
 
-#include <QFile>
 #include <QAction>
+#include <QFile>
 #include <QKeySequence>
 #include <QScreen>
 #include <QShortcut>
@@ -62,13 +62,11 @@ HelpWindow::HelpWindow(QWidget *owner)
     back->setShortcut(QKeySequence::Back);
     back->setEnabled(false);
     connect(m_pages, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
-    QAction *forward =
-        tools->addAction(pictures.ListImages(2), tr("Forward"), m_pages, &QTextBrowser::forward);
+    QAction *forward = tools->addAction(pictures.ListImages(2), tr("Forward"), m_pages, &QTextBrowser::forward);
     forward->setShortcut(QKeySequence::Forward);
     forward->setEnabled(false);
     connect(m_pages, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
-    tools->addAction(pictures.ListImages(3), tr("Contents"), this,
-                     [this] { showPage(QStringLiteral("index.html")); });
+    tools->addAction(pictures.ListImages(3), tr("Contents"), this, [this] { showPage(QStringLiteral("index.html")); });
 
     // Esc, Ctrl+W and the platform's own key for closing a document window,
     // each once: a key bound twice would close nothing.
@@ -127,7 +125,8 @@ void HelpWindow::showPage(const QString &page)
 {
     // The page in the language the windows speak, where it is translated.
     const QString translated = site + rt::siteFolder() + page;
-    const bool there = QFile::exists(QStringLiteral(":/site/") + rt::siteFolder() + page.section(QLatin1Char('#'), 0, 0));
+    const bool there =
+        QFile::exists(QStringLiteral(":/site/") + rt::siteFolder() + page.section(QLatin1Char('#'), 0, 0));
     m_pages->setSource(QUrl(there ? translated : site + page));
 }
 

@@ -31,7 +31,7 @@ constexpr std::array<OptionHelp, 9> optionHelp{{
                            "NO_COLOR or not) or 'never'."},
     {"    --no-splash", "Open the frame and the calendar at once, without the opening window."},
     {"    --lang=CODE", "Show the windows in the language CODE (en, de, fr, es, it or pt) instead of the "
-                      "system's."},
+                        "system's."},
     {"-h, --help", "Show this help and exit."},
     {"-v, --version", "Show the version and exit."},
 }};

@@ -66,8 +66,8 @@ void frmSplash::createControls()
 
     lblCopyright = label(tr("\u00A9 2026 TEMPORIA developers"), 4560, 3060, 2415, 255, small);
     lblCompany = label(tr("Made by independent volunteers"), 4560, 3270, 2415, 255, small);
-    lblWarning = label(tr("Freeware: everyone may copy and pass on TEMPORIA free of charge."), 150, 3660,
-                       6855, 195, small);
+    lblWarning =
+        label(tr("Freeware: everyone may copy and pass on TEMPORIA free of charge."), 150, 3660, 6855, 195, small);
 }
 
 void frmSplash::Form_Load()

@@ -4,10 +4,10 @@
 // CLDR); a date typed as the language writes it goes to its day; the help
 // pages come in the language.
 #include "about/frmabout.h"
+#include "browser/frmbrowser.h"
 #include "calendar/calendarnames.h"
 #include "calendar/dateinput.h"
 #include "calendar/form1.h"
-#include "browser/frmbrowser.h"
 #include "calendarcells.h"
 #include "doubles.h"
 #include "help/helpwindow.h"
@@ -16,8 +16,6 @@
 #include "sysinfowindow.h"
 #include "webdouble.h"
 
-#include <QPushButton>
-#include <QStyleOptionButton>
 #include <QComboBox>
 #include <QDir>
 #include <QJsonArray>
@@ -26,6 +24,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
+#include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTextBrowser>
@@ -121,7 +121,8 @@ QStringList crowded(QWidget *top)
                 auto *other = qobject_cast<QLabel *>(sibling);
                 if (other && other != label && other->isVisibleTo(top) && !other->text().isEmpty()
                     && overlaps(ink, inkOf(other)))
-                    problems << QStringLiteral("%1: \"%2\" runs into \"%3\"").arg(name(w), text, shownText(other->text()));
+                    problems
+                        << QStringLiteral("%1: \"%2\" runs into \"%3\"").arg(name(w), text, shownText(other->text()));
             }
         } else if (auto *button = qobject_cast<QPushButton *>(w); button && !button->text().isEmpty()) {
             QStyleOptionButton option;
@@ -132,7 +133,8 @@ QStringList crowded(QWidget *top)
         } else if (auto *combo = qobject_cast<QComboBox *>(w); combo && combo->lineEdit() && combo->count() > 0) {
             const QLineEdit *edit = combo->lineEdit();
             const QMargins margins = edit->textMargins();
-            const int room = edit->contentsRect().width() - margins.left() - margins.right() - 4; // the edit's own 2 px a side
+            const int room =
+                edit->contentsRect().width() - margins.left() - margins.right() - 4; // the edit's own 2 px a side
             for (int i = 0; i < combo->count(); ++i)
                 tooWide(combo, combo->itemText(i), combo->fontMetrics().horizontalAdvance(combo->itemText(i)), room);
         } else if (auto *edit = qobject_cast<QLineEdit *>(w); edit && !edit->placeholderText().isEmpty()) {
@@ -261,15 +263,24 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QDate>("day");
-        QTest::newRow("de") << "de" << "14. Juli 1789" << QDate(1789, 7, 14);
-        QTest::newRow("de, short") << "de" << "3. Mär 2024" << QDate(2024, 3, 3);
-        QTest::newRow("fr") << "fr" << "14 juillet 1789" << QDate(1789, 7, 14);
-        QTest::newRow("fr, abbreviated") << "fr" << "1 févr. 1900" << QDate(1900, 2, 1);
-        QTest::newRow("es") << "es" << "14 de julio de 1789" << QDate(1789, 7, 14);
-        QTest::newRow("es, without de") << "es" << "12 octubre 1492" << QDate(1492, 10, 12);
-        QTest::newRow("it") << "it" << "14 luglio 1789" << QDate(1789, 7, 14);
-        QTest::newRow("pt") << "pt" << "14 de julho de 1789" << QDate(1789, 7, 14);
-        QTest::newRow("pt, numbers") << "pt" << "22/4/1500" << QDate(1500, 4, 22);
+        QTest::newRow("de") << "de"
+                            << "14. Juli 1789" << QDate(1789, 7, 14);
+        QTest::newRow("de, short") << "de"
+                                   << "3. Mär 2024" << QDate(2024, 3, 3);
+        QTest::newRow("fr") << "fr"
+                            << "14 juillet 1789" << QDate(1789, 7, 14);
+        QTest::newRow("fr, abbreviated") << "fr"
+                                         << "1 févr. 1900" << QDate(1900, 2, 1);
+        QTest::newRow("es") << "es"
+                            << "14 de julio de 1789" << QDate(1789, 7, 14);
+        QTest::newRow("es, without de") << "es"
+                                        << "12 octubre 1492" << QDate(1492, 10, 12);
+        QTest::newRow("it") << "it"
+                            << "14 luglio 1789" << QDate(1789, 7, 14);
+        QTest::newRow("pt") << "pt"
+                            << "14 de julho de 1789" << QDate(1789, 7, 14);
+        QTest::newRow("pt, numbers") << "pt"
+                                     << "22/4/1500" << QDate(1500, 4, 22);
     }
     void datesTypedInTheLanguage()
     {
@@ -314,8 +325,9 @@ private slots:
             HelpWindow &help = HelpWindow::open(calendar.window(), page);
             auto *view = help.findChild<QTextBrowser *>();
             QVERIFY(view);
-            const QString expected = language == QLatin1String("en") ? QStringLiteral("qrc:/site/") + page
-                                                                      : QStringLiteral("qrc:/site/%1/%2").arg(language, page);
+            const QString expected = language == QLatin1String("en")
+                                         ? QStringLiteral("qrc:/site/") + page
+                                         : QStringLiteral("qrc:/site/%1/%2").arg(language, page);
             QCOMPARE(view->source().toString(), expected);
         }
     }

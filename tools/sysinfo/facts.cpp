@@ -92,8 +92,7 @@ QString upTimeText(qint64 seconds)
     // One day said as English says it; any other count in the numerus form
     // of the language ("0 jour" in French, "0 days" in English).
     return days == 1 ? QCoreApplication::translate("sysinfo", "1 day, %1", "up time").arg(time)
-                     : QCoreApplication::translate("sysinfo", "%n days, %1", "up time", days)
-                           .arg(time);
+                     : QCoreApplication::translate("sysinfo", "%n days, %1", "up time", days).arg(time);
 }
 
 QList<Fact> gatherFacts()
@@ -115,16 +114,20 @@ QList<Fact> gatherFacts()
         cpu.logical = QThread::idealThreadCount();
     add(summaryCategory, QCoreApplication::translate("sysinfo", "Processor"), cpu.model);
     add(summaryCategory, QCoreApplication::translate("sysinfo", "Cores"),
-        cpu.cores > 0 ? QCoreApplication::translate("sysinfo", "%1 Core(s), %2 Logical Processor(s)").arg(cpu.cores).arg(cpu.logical)
+        cpu.cores > 0 ? QCoreApplication::translate("sysinfo", "%1 Core(s), %2 Logical Processor(s)")
+                            .arg(cpu.cores)
+                            .arg(cpu.logical)
                       : QCoreApplication::translate("sysinfo", "%1 Logical Processor(s)").arg(cpu.logical));
 
     const Memory memory = parseMemInfo(readSystemFile(QStringLiteral("/proc/meminfo")));
     add(summaryCategory, QCoreApplication::translate("sysinfo", "Installed Physical Memory"), sizeText(memory.total));
-    add(summaryCategory, QCoreApplication::translate("sysinfo", "Available Physical Memory"), sizeText(memory.available));
+    add(summaryCategory, QCoreApplication::translate("sysinfo", "Available Physical Memory"),
+        sizeText(memory.available));
 
     bool ok = false;
     const double upSeconds = readSystemFile(QStringLiteral("/proc/uptime")).split(' ').value(0).toDouble(&ok);
-    add(summaryCategory, QCoreApplication::translate("sysinfo", "Up Time"), ok ? upTimeText(static_cast<qint64>(upSeconds)) : unknown());
+    add(summaryCategory, QCoreApplication::translate("sysinfo", "Up Time"),
+        ok ? upTimeText(static_cast<qint64>(upSeconds)) : unknown());
 
     const QLocale locale = QLocale::system();
     add(summaryCategory, QCoreApplication::translate("sysinfo", "Locale"),
@@ -132,7 +135,8 @@ QList<Fact> gatherFacts()
                                         : QStringLiteral("%1 (%2, %3)")
                                               .arg(locale.name(), QLocale::languageToString(locale.language()),
                                                    QLocale::territoryToString(locale.territory())));
-    add(summaryCategory, QCoreApplication::translate("sysinfo", "Time Zone"), QString::fromUtf8(QTimeZone::systemTimeZoneId()));
+    add(summaryCategory, QCoreApplication::translate("sysinfo", "Time Zone"),
+        QString::fromUtf8(QTimeZone::systemTimeZoneId()));
 
     const QList<QScreen *> screens = QGuiApplication::screens();
     for (qsizetype i = 0; i < screens.size(); ++i) {

@@ -46,27 +46,32 @@ Explanation explain(const QString &typed)
     switch (readAddress(typed).refusal) {
     case Refusal::Empty:
         return {QCoreApplication::translate("Address", "No address to open"),
-                QCoreApplication::translate("Address", "The address box was empty. Type an address such as https://www.example.org/ "
+                QCoreApplication::translate(
+                    "Address", "The address box was empty. Type an address such as https://www.example.org/ "
                                "and press Enter.")};
     case Refusal::Script:
         return {QCoreApplication::translate("Address", "Scripts are not run"),
-                QCoreApplication::translate("Address", "An address that starts with javascript: is a script to run in the page shown. "
+                QCoreApplication::translate(
+                    "Address", "An address that starts with javascript: is a script to run in the page shown. "
                                "The browser runs no script typed in the address box.")};
     case Refusal::OtherScheme:
         return {QCoreApplication::translate("Address", "Not opened here"),
-                QCoreApplication::translate("Address", "Addresses that start with %1: belong to other programs. This browser opens web "
+                QCoreApplication::translate(
+                    "Address", "Addresses that start with %1: belong to other programs. This browser opens web "
                                "pages (http: and https:), files (file:) and its own pages (temporia:), and hands "
                                "nothing to another program.")
                     .arg(QUrl(cleaned(typed)).scheme().toHtmlEscaped())};
     case Refusal::None: // this page asked for by hand, with an address that opens
         return {QCoreApplication::translate("Address", "Nothing refused"),
-                QCoreApplication::translate("Address", "This address can be opened: type it in the address box and press Enter.")};
+                QCoreApplication::translate("Address",
+                                            "This address can be opened: type it in the address box and press Enter.")};
     case Refusal::NotAnAddress:
         break;
     }
     return {QCoreApplication::translate("Address", "Not an address"),
-            QCoreApplication::translate("Address", "This is not written as an address. A web address has no spaces and looks like "
-                           "www.example.org or https://www.example.org/page.html.")};
+            QCoreApplication::translate("Address",
+                                        "This is not written as an address. A web address has no spaces and looks like "
+                                        "www.example.org or https://www.example.org/page.html.")};
 }
 
 // A page of the program's own site around the given main part. Its rules
@@ -141,7 +146,8 @@ QByteArray refusalPage(const QUrl &url)
     // The typed text is only ever shown, escaped; and should it ever slip
     // through, the page's own rules forbid it to run.
     return sitePage(e.title,
-                    QCoreApplication::translate("Address", "<h2>This address cannot be opened</h2>\n"
+                    QCoreApplication::translate(
+                        "Address", "<h2>This address cannot be opened</h2>\n"
                                    "<p>Typed in the address box: <code class=\"typed\">%1</code></p>\n<p>%2</p>\n"
                                    "<p>Nothing was run, and nothing was handed to another program. Correct the "
                                    "address and press Enter again, or go back to the <a href=\"index.html\">welcome "
@@ -173,9 +179,11 @@ QUrl stoppedAddress(const QUrl &url)
 QByteArray stoppedPage(const QUrl &url)
 {
     const QString address = stoppedAddress(url).toString();
-    const QString shown = address.isEmpty() ? QCoreApplication::translate("Address", "(no address)") : address.toHtmlEscaped();
+    const QString shown =
+        address.isEmpty() ? QCoreApplication::translate("Address", "(no address)") : address.toHtmlEscaped();
     return sitePage(QCoreApplication::translate("Address", "Page stopped"),
-                    QCoreApplication::translate("Address", "<h2>This page stopped</h2>\n"
+                    QCoreApplication::translate(
+                        "Address", "<h2>This page stopped</h2>\n"
                                    "<p>The page <code class=\"typed\">%1</code> stopped working and is no longer "
                                    "shown. The rest of the program carries on.</p>\n"
                                    "<p>Press <b>Refresh</b> to load it again, or go to the <a href=\"index.html\">"

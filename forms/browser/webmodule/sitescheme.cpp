@@ -4,9 +4,9 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QVariant>
 #include <QFile>
 #include <QFileInfo>
+#include <QVariant>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 
