@@ -8,8 +8,10 @@
 #include "calendar/calendarnames.h"
 #include "calendar/dateinput.h"
 #include "calendar/form1.h"
+#include "calendar/monthsheet.h"
 #include "calendarcells.h"
 #include "doubles.h"
+#include "engine/monthtext.h"
 #include "help/helpwindow.h"
 #include "language.h"
 #include "shell/frmsplash.h"
@@ -301,6 +303,49 @@ private slots:
         QCOMPARE(QDate(chosen->year, chosen->month, chosen->day), day);
         // The selector shows the month in the language.
         QCOMPARE(calendar.monthc->currentText(), calendarnames::selectorMonths().at(day.month() - 1));
+    }
+
+    // A copied month: its title and weekdays in the language, the weeks as
+    // the text calendar lays them out; the table's header the same.
+    void copiedMonthInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("head");
+        QTest::addColumn<QString>("monday");
+        QTest::newRow("en") << "en"
+                            << "   February 1900\nMo Tu We Th Fr Sa Su"
+                            << "Monday";
+        QTest::newRow("de") << "de"
+                            << "    Februar 1900\nMo Di Mi Do Fr Sa So"
+                            << "Montag";
+        QTest::newRow("fr") << "fr"
+                            << "    Février 1900\nLu Ma Me Je Ve Sa Di"
+                            << "Lundi";
+        QTest::newRow("es") << "es"
+                            << "  Febrero de 1900\nLu Ma Mi Ju Vi Sá Do"
+                            << "Lunes";
+        QTest::newRow("it") << "it"
+                            << "   Febbraio 1900\nLu Ma Me Gi Ve Sa Do"
+                            << "Lunedì";
+        QTest::newRow("pt") << "pt"
+                            << " Fevereiro de 1900\nSe Te Qu Qu Se Sá Do"
+                            << "Segunda-feira";
+    }
+    void copiedMonthInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, head);
+        QFETCH(QString, monday);
+        const Speaking speaking(language);
+        const QString text = monthPlainText(1900, 2);
+        QCOMPARE(text.section(QLatin1Char('\n'), 0, 1), head);
+        QCOMPARE(text.section(QLatin1Char('\n'), 2),
+                 QString::fromStdString(engine::monthText(1900, 2)).section(QLatin1Char('\n'), 2));
+        QVERIFY(monthHtml(1900, 2).contains(QStringLiteral("<th>%1</th>").arg(monday)));
+        // With the week numbers, their header before the weekdays, the title over the days.
+        const QString weeks = monthPlainText(1900, 2, true);
+        QCOMPARE(weeks.section(QLatin1Char('\n'), 1, 1).mid(3), head.section(QLatin1Char('\n'), 1));
+        QCOMPARE(weeks.section(QLatin1Char('\n'), 0, 0), QStringLiteral("   ") + head.section(QLatin1Char('\n'), 0, 0));
     }
 
     // A message about a typed date names the month in the language.

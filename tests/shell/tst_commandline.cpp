@@ -244,6 +244,19 @@ private slots:
         QCOMPARE(command.start.weekNumbers, weekNumbers);
     }
 
+    // --lang=CODE is carried to the windows as given (the windows tell what
+    // they speak); without a value it is refused.
+    void startOptionsCarryTheLanguage()
+    {
+        QCOMPARE(read(QStringLiteral("--lang=de 2 1900")).start.language, QStringLiteral("de"));
+        QCOMPARE(read(QStringLiteral("-w --lang=pt_BR")).start.language, QStringLiteral("pt_BR"));
+        QCOMPARE(read(QStringLiteral("2 1900")).start.language, QString());
+        const CommandLine empty = read(QStringLiteral("--lang= 2 1900"));
+        QCOMPARE(empty.exitCode, 2);
+        QCOMPARE(QString::fromStdString(empty.err),
+                 QStringLiteral("temporia: '--lang' needs a language, such as '--lang=de'; see 'temporia --help'\n"));
+    }
+
     void printsTextInsteadOfWindows_data()
     {
         QTest::addColumn<QString>("arguments");
