@@ -56,7 +56,7 @@ QString pickLanguage(const QString &requested, const QStringList &preferred)
         return spokenLanguages().contains(code) ? code : QStringLiteral("en");
     }
     for (const QString &language : preferred) {
-        const QString code = baseOf(language);
+        QString code = baseOf(language);
         if (spokenLanguages().contains(code))
             return code;
     }

@@ -321,8 +321,8 @@ QString Form1::whyUnselected(const rt::ComboBox *combo) const
     for (int i = 0; i < combo->ListCount(); ++i)
         items << combo->List(i);
     const QString list = items.join(tr(", ", "between the items of a selector's list"));
-    const QString choose = combo == monthc ? tr("Choose a month from the list: %1.").arg(list)
-                                           : tr("Choose a digit from the list: %1.").arg(list);
+    QString choose = combo == monthc ? tr("Choose a month from the list: %1.").arg(list)
+                                     : tr("Choose a digit from the list: %1.").arg(list);
     // As typed, blanks included (" 7 " is no item); enough of it to
     // recognise, the box itself holds the rest.
     QString typed = combo->Text();

@@ -190,7 +190,7 @@ QString monthPlainText(int year, int month, bool weekNumbers)
 {
     engine::TextOptions options;
     options.weekNumbers = weekNumbers;
-    const QString text = QString::fromStdString(engine::monthText(year, month, options));
+    QString text = QString::fromStdString(engine::monthText(year, month, options));
     if (rt::inEnglish())
         return text;
     // The engine's text in English: its title and weekday lines in the
