@@ -375,6 +375,9 @@ def main():
                  "step by key", paired["goToNextMonth/stepByKey"], None),
         turn_row("Start-up to the splash window shown vs bare Qt window with the same texts", within("start-program"),
                  within("start-text"), 0, "ms", 1.05),
+        *([turn_row("Start-up to the splash painted with a German locale (translations loaded) vs the C locale",
+                    within("splash-de"), within("splash-c"), 3, "ms", 1.03)]
+          if os.path.exists(within("splash-de")) else []),
         turn_row("Resident memory, frame and calendar up vs bare maximised window", within("memory-program"),
                  within("memory-bare"), 1, "MB", 1.3, 1 / 1024),
         row("Start-up to the splash window shown vs bare Qt window painted empty", start["program"][0],

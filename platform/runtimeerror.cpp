@@ -1,5 +1,7 @@
 #include "runtimeerror.h"
 
+#include <QCoreApplication>
+
 #include <limits>
 
 namespace rt {
@@ -15,19 +17,19 @@ QString standardDescription(int number)
 {
     switch (number) {
     case err::InvalidProcedureCall:
-        return QStringLiteral("Invalid procedure call or argument");
+        return QString::fromLatin1(QT_TRANSLATE_NOOP("rt", "Invalid procedure call or argument"));
     case err::Overflow:
-        return QStringLiteral("Overflow");
+        return QString::fromLatin1(QT_TRANSLATE_NOOP("rt", "Overflow"));
     case err::SubscriptOutOfRange:
-        return QStringLiteral("Subscript out of range");
+        return QString::fromLatin1(QT_TRANSLATE_NOOP("rt", "Subscript out of range"));
     case err::FileNotFound:
-        return QStringLiteral("File not found");
+        return QString::fromLatin1(QT_TRANSLATE_NOOP("rt", "File not found"));
     case err::ObjectRequired:
-        return QStringLiteral("Object required");
+        return QString::fromLatin1(QT_TRANSLATE_NOOP("rt", "Object required"));
     case err::MethodFailed:
-        return QStringLiteral("Method failed");
+        return QString::fromLatin1(QT_TRANSLATE_NOOP("rt", "Method failed"));
     default:
-        return QStringLiteral("Application-defined or object-defined error");
+        return QString::fromLatin1(QT_TRANSLATE_NOOP("rt", "Application-defined or object-defined error"));
     }
 }
 

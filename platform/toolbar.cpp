@@ -52,16 +52,17 @@ Toolbar::Toolbar(QWidget *parent, const ImageList *images)
     setToolButtonStyle(Qt::ToolButtonIconOnly);
     // Qt's button for the buttons that do not fit goes without a name.
     if (auto *more = findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"))) {
-        more->setAccessibleName(QStringLiteral("More buttons"));
+        more->setAccessibleName(tr("More buttons"));
         more->setToolTip(more->accessibleName());
     }
 }
 
-const Button &Toolbar::AddButton(const QString &key, int image)
+const Button &Toolbar::AddButton(const QString &key, int image, const QString &caption)
 {
     const Button &button = m_buttons.emplace_back(Button{key, image});
-    QAction *action = addAction(m_images->ListImages(image), key);
-    action->setToolTip(key);
+    const QString shown = caption.isEmpty() ? key : caption;
+    QAction *action = addAction(m_images->ListImages(image), shown);
+    action->setToolTip(shown);
     connect(action, &QAction::triggered, this, [this, &button] { emit ButtonClick(button); });
     m_actions.push_back(action);
     return button;

@@ -37,7 +37,8 @@ struct Button {
 };
 
 // A toolbar of picture buttons taken from an image list. Each button shows
-// only its picture and has its key as its tooltip; a click raises
+// only its picture and has its caption (its key unless given) as its tooltip
+// and name; a click raises
 // ButtonClick with the button. When the toolbar is too narrow for them all,
 // the rest are under its "More buttons" button.
 class Toolbar : public QToolBar {
@@ -45,7 +46,7 @@ class Toolbar : public QToolBar {
 public:
     Toolbar(QWidget *parent, const ImageList *images);
 
-    const Button &AddButton(const QString &key, int image);
+    const Button &AddButton(const QString &key, int image, const QString &caption = {});
     [[nodiscard]] const std::deque<Button> &Buttons() const { return m_buttons; }
     // The widget the user clicks for the button with this key; nullptr if none.
     [[nodiscard]] QWidget *buttonWidget(const QString &key) const;

@@ -24,7 +24,7 @@ frmAbout::frmAbout() = default;
 void frmAbout::createControls()
 {
     QWidget *w = client();
-    setCaption(QStringLiteral("About Temporia"));
+    setCaption(tr("About %1", "the program's name").arg(QStringLiteral("Temporia")));
     setClientSize(5730, 3555);
     setFixedDialog();
 
@@ -41,11 +41,11 @@ void frmAbout::createControls()
     picIcon->setObjectName(QStringLiteral("picIcon"));
     picIcon->setGeometry(twipsRect(240, 240, 540, 540));
     picIcon->setAutoSize(true);
-    picIcon->setAccessibleName(QStringLiteral("TEMPORIA logo"));
+    picIcon->setAccessibleName(tr("TEMPORIA logo"));
     picIcon->setPicture(rt::loadPixmap(resourcenames::logo)); // blank if the build has no logo
     setTabIndex(picIcon, 1);
 
-    cmdOK = new rt::CommandButton(QStringLiteral("OK"), w);
+    cmdOK = new rt::CommandButton(tr("OK"), w);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(twipsRect(4245, 2625, 1260, 345));
     cmdOK->setDefault(true);
@@ -53,19 +53,19 @@ void frmAbout::createControls()
     setTabIndex(cmdOK, 0);
     on(cmdOK, &QPushButton::clicked, [this] { cmdOK_Click(); });
 
-    cmdSysInfo = new rt::CommandButton(QStringLiteral("&System Info..."), w);
+    cmdSysInfo = new rt::CommandButton(tr("&System Info..."), w);
     cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
     cmdSysInfo->setGeometry(twipsRect(4260, 3075, 1245, 345));
-    cmdSysInfo->setAccessibleDescription(QStringLiteral("Starts the System Information program"));
+    cmdSysInfo->setAccessibleDescription(tr("Starts the System Information program"));
     setTabIndex(cmdSysInfo, 2);
     on(cmdSysInfo, &QPushButton::clicked, [this] { cmdSysInfo_Click(); });
 
-    Label2 = label("Label2", QStringLiteral("the TEMPORIA authors"), 1920, 2640, 1455, 375, 8);
+    Label2 = label("Label2", tr("the TEMPORIA authors", "after \"All rights held by\""), 1920, 2640, 1455, 375, 8);
     Label2->setForeColor(color(blue));
     Label2->setFont(rt::font(QStringLiteral("MS Sans Serif"), 8.25, false, false, true));
 
-    Label1 = label("Label1", QStringLiteral("Thanks for using this program. Do visit the web site for details"), 120,
-                   1920, 5415, 375, 7);
+    Label1 = label("Label1", tr("Thanks for using this program. Do visit the web site for details"), 120, 1920, 5415,
+                   375, 7);
     Label1->setForeColor(color(red));
     Label1->setFont(rt::font(QStringLiteral("MS Sans Serif"), 9.75, false, false, true));
 
@@ -73,7 +73,8 @@ void frmAbout::createControls()
     Line1[1] = new rt::Line(90, 2445, 5654, 2445, w);
     Line1[1]->setBorderColor(color(grey));
 
-    lblDescription = label("lblDescription", QStringLiteral("Requirment: WIN 9X"), 1050, 1125, 4005, 450, 3);
+    lblDescription =
+        label("lblDescription", tr("Requirment: WIN 9X", "what the program needs to run"), 1050, 1125, 4005, 450, 3);
     lblDescription->setForeColor(color(black));
 
     lblTitle = label("lblTitle", QStringLiteral("TEMPORIA "), 960, 240, 3885, 360, 5);
@@ -84,9 +85,10 @@ void frmAbout::createControls()
     Line1[0]->setBorderColor(color(white));
     Line1[0]->setBorderWidth(2);
 
-    lblVersion = label("lblVersion", QStringLiteral("Version 1.0"), 1050, 780, 3885, 225, 6);
+    lblVersion = label("lblVersion", tr("Version %1").arg(QStringLiteral("1.0")), 1050, 780, 3885, 225, 6);
 
-    lblDisclaimer = label("lblDisclaimer", QStringLiteral("All rights held by"), 255, 2625, 1710, 345, 4);
+    lblDisclaimer =
+        label("lblDisclaimer", tr("All rights held by", "before \"the TEMPORIA authors\""), 255, 2625, 1710, 345, 4);
     lblDisclaimer->setForeColor(color(black));
 
     for (std::size_t i = 0; i < Line1.size(); ++i)
@@ -98,8 +100,9 @@ void frmAbout::createControls()
 void frmAbout::Form_Load()
 {
     const rt::AppInfo &App = rt::App();
-    setCaption(QStringLiteral("About ") + App.Title);
-    lblVersion->setCaption(QStringLiteral("Version %1.%2.%3").arg(App.Major).arg(App.Minor).arg(App.Revision));
+    setCaption(tr("About %1", "the program's name").arg(App.Title));
+    lblVersion->setCaption(
+        tr("Version %1").arg(QStringLiteral("%1.%2.%3").arg(App.Major).arg(App.Minor).arg(App.Revision)));
     lblTitle->setCaption(App.Title);
 }
 
@@ -115,7 +118,7 @@ void frmAbout::cmdSysInfo_Click()
 
 void frmAbout::StartSysInfo()
 {
-    const auto SysInfoErr = [] { rt::MsgBox(QStringLiteral("System Information Is Unavailable At This Time")); };
+    const auto SysInfoErr = [] { rt::MsgBox(tr("System Information Is Unavailable At This Time")); };
 
     rt::onErrorGoTo(
         [&] {

@@ -15,7 +15,7 @@ frmBrowser::frmBrowser()
 void frmBrowser::createControls()
 {
     QWidget *w = client();
-    setCaption(QStringLiteral("Navigate my site"));
+    setCaption(tr("Navigate my site"));
     setSize(6540, 5130);
 
     for (const char *picture : {"back", "forward", "stop", "refresh", "home", "search"})
@@ -23,21 +23,23 @@ void frmBrowser::createControls()
 
     tbToolBar = new rt::Toolbar(w, &imlIcons);
     tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
-    tbToolBar->setAccessibleName(QStringLiteral("Navigation"));
+    tbToolBar->setAccessibleName(tr("Navigation"));
     tbToolBar->setGeometry(twipsRect(0, 0, 6540, 540));
     rt::alignTop(tbToolBar);
-    tbToolBar->AddButton(QStringLiteral("Back"), 1);
-    tbToolBar->AddButton(QStringLiteral("Forward"), 2);
-    tbToolBar->AddButton(QStringLiteral("Stop"), 3);
-    tbToolBar->AddButton(QStringLiteral("Refresh"), 4);
-    tbToolBar->AddButton(QStringLiteral("Home"), 5);
-    tbToolBar->AddButton(QStringLiteral("Search"), 6);
+    // Each button's key names it to the handler; its tooltip and accessible
+    // name are in the language.
+    tbToolBar->AddButton(QStringLiteral("Back"), 1, tr("Back"));
+    tbToolBar->AddButton(QStringLiteral("Forward"), 2, tr("Forward"));
+    tbToolBar->AddButton(QStringLiteral("Stop"), 3, tr("Stop"));
+    tbToolBar->AddButton(QStringLiteral("Refresh"), 4, tr("Refresh"));
+    tbToolBar->AddButton(QStringLiteral("Home"), 5, tr("Home"));
+    tbToolBar->AddButton(QStringLiteral("Search"), 6, tr("Search"));
     setTabIndex(tbToolBar, 3);
     on(tbToolBar, &rt::Toolbar::ButtonClick, [this](const rt::Button &Button) { tbToolBar_ButtonClick(Button); });
 
     brwWebBrowser = webBrowserFactory().create(w);
     brwWebBrowser->view()->setObjectName(QStringLiteral("brwWebBrowser"));
-    brwWebBrowser->view()->setAccessibleName(QStringLiteral("Page view"));
+    brwWebBrowser->view()->setAccessibleName(tr("Page view"));
     brwWebBrowser->view()->setGeometry(twipsRect(50, 1215, 5393, 3734));
     setTabIndex(brwWebBrowser->view(), 0);
     on(new WebBrowserEvents(*brwWebBrowser), &WebBrowserEvents::DownloadComplete,
@@ -47,13 +49,13 @@ void frmBrowser::createControls()
 
     picAddress = new QWidget(w);
     picAddress->setObjectName(QStringLiteral("picAddress"));
-    picAddress->setAccessibleName(QStringLiteral("Address bar"));
+    picAddress->setAccessibleName(tr("Address bar"));
     picAddress->setGeometry(twipsRect(0, 540, 6540, 675));
     rt::alignTop(picAddress);
 
     cboAddress = new rt::ComboBox(picAddress);
     cboAddress->setObjectName(QStringLiteral("cboAddress"));
-    cboAddress->setAccessibleName(QStringLiteral("Address"));
+    cboAddress->setAccessibleName(tr("Address"));
     cboAddress->setGeometry(twipsRect(45, 300, 3795, 315));
     cboAddress->AddItem(homeAddress);
     cboAddress->setText(homeAddress);
@@ -61,7 +63,7 @@ void frmBrowser::createControls()
     on(cboAddress, &rt::ComboBox::Click, [this] { cboAddress_Click(); });
     on(cboAddress, &rt::ComboBox::KeyPress, [this](std::int16_t &KeyAscii) { cboAddress_KeyPress(KeyAscii); });
 
-    lblAddress = new rt::Label(QStringLiteral("&Address:"), picAddress);
+    lblAddress = new rt::Label(tr("&Address:"), picAddress);
     lblAddress->setObjectName(QStringLiteral("lblAddress"));
     lblAddress->setGeometry(twipsRect(45, 60, 3075, 255));
     lblAddress->setProperty("Tag", lblAddress->Caption());
@@ -131,7 +133,7 @@ void frmBrowser::cboAddress_KeyPress(std::int16_t &KeyAscii)
 void frmBrowser::timTimer_Timer()
 {
     if (brwWebBrowser->Busy()) {
-        setCaption(QStringLiteral("Working..."));
+        setCaption(tr("Working..."));
     } else {
         timTimer->setEnabled(false);
         setCaption(brwWebBrowser->LocationName());

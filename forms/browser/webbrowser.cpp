@@ -16,7 +16,7 @@ public:
     UnavailableBrowser(QWidget *parent, const QString &why)
         : QLabel(parent)
     {
-        setText(QStringLiteral("Web pages cannot be shown here.\n\n%1").arg(why));
+        setText(QCoreApplication::translate("WebBrowser", "Web pages cannot be shown here.\n\n%1").arg(why));
         setAlignment(Qt::AlignCenter);
         setWordWrap(true);
         setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
@@ -28,7 +28,7 @@ public:
     void Stop() override {}
     void Refresh() override {}
     bool Busy() const override { return false; }
-    QString LocationName() const override { return QStringLiteral("No page view"); }
+    QString LocationName() const override { return QCoreApplication::translate("WebBrowser", "No page view"); }
 
 protected:
     bool back() override { return false; }

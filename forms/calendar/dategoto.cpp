@@ -2,6 +2,7 @@
 
 #include "calendar/calendargrid.h"
 #include "engine/calendar.h"
+#include "language.h"
 #include "runtime.h"
 
 #include <QAction>
@@ -64,7 +65,7 @@ DateGoto::DateGoto(CalendarGrid &grid)
         control->installEventFilter(this);
     // Ctrl+G reaches every control through the filter, as the window's other
     // keys do; the action's shortcut is what the menu shows beside it.
-    m_action = new QAction(QStringLiteral("&Go to date..."), this);
+    m_action = new QAction(tr("&Go to date..."), this);
     m_action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     m_action->setShortcutContext(Qt::WidgetShortcut);
     connect(m_action, &QAction::triggered, this, [this] { rt::dispatch([this] { open(); }); });
@@ -85,16 +86,15 @@ void DateGoto::build()
     auto *panel = new GotoPanel(m_grid.clientArea());
     panel->setObjectName(QStringLiteral("dateGoto"));
     panel->onHidden = [this] { closed(); };
-    auto *label = new rt::Label(QStringLiteral("Go to date:"), panel);
+    auto *label = new rt::Label(tr("Go to date:"), panel);
     label->setFont(rt::font(QStringLiteral("Times New Roman"), 9.75, true)); // as the selectors' titles
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     auto *field = new rt::TextBox(panel);
     field->setObjectName(QStringLiteral("dateField"));
-    field->setAccessibleName(QStringLiteral("Go to date"));
-    field->setAccessibleDescription(
-        QStringLiteral("A day, a month or a year, such as 14 July 1789, July 1789 or 1789; Up and Down recall the "
-                       "dates gone to"));
-    field->setPlaceholderText(QStringLiteral("14 July 1789"));
+    field->setAccessibleName(tr("Go to date"));
+    field->setAccessibleDescription(tr("A day, a month or a year, such as 14 July 1789, July 1789 or 1789; Up and "
+                                       "Down recall the dates gone to"));
+    field->setPlaceholderText(tr("14 July 1789", "an example of a date to type"));
     label->setBuddy(field);
     field->installEventFilter(this);
     auto *row = new QHBoxLayout(panel);
@@ -158,7 +158,7 @@ void DateGoto::go()
     // "today" and a date without a year as the calendar shown names today.
     const engine::Date today = m_grid.today();
     const std::variant<DateInput, QString> read =
-        readDate(text, QLocale(), today.year, today.month, today.day, m_grid.calendarSystem());
+        readDate(text, rt::languageLocale(), today.year, today.month, today.day, m_grid.calendarSystem());
     if (const auto *why = std::get_if<QString>(&read)) {
         // Where the person is looking; the text stays for correction.
         rt::services().messages->beep();

@@ -37,6 +37,16 @@ QString english(int month)
     return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
 
+// A month's name inside a message: English while the messages are, else the
+// locale's, which is the language they are translated into.
+QString monthInMessage(const QLocale &locale, int month)
+{
+    static const char *const probe = "Type a date, such as 14 July 1789 or 1789-07-14";
+    if (translated(probe) == QLatin1String(probe))
+        return english(month);
+    return locale.monthName(month, QLocale::LongFormat);
+}
+
 int daysIn(int year, int month)
 {
     return engine::dayCount(static_cast<std::int16_t>(month - 1), engine::isLeapYear(year));
@@ -105,9 +115,19 @@ bool isOrdinalSuffix(const QString &folded)
            || folded == QLatin1String("th");
 }
 
-// The numbers and words of `text` (NFC) between blanks and punctuation, or
-// none when it holds anything else or more parts than a date has.
-std::optional<std::vector<Part>> partsOf(const QString &text)
+// The words that join a date's parts in the locale's language, left out:
+// "14 de julio de 1789", "julho de 1789".
+bool isJoiningWord(const QString &folded, const QLocale &locale)
+{
+    const QLocale::Language language = locale.language();
+    return (language == QLocale::Spanish || language == QLocale::Portuguese)
+           && (folded == QLatin1String("de") || folded == QLatin1String("del"));
+}
+
+// The numbers and words of `text` (NFC) between blanks and punctuation, the
+// locale's joining words left out, or none when it holds anything else or
+// more parts than a date has.
+std::optional<std::vector<Part>> partsOf(const QString &text, const QLocale &locale)
 {
     std::vector<Part> parts;
     bool separated = true;
@@ -136,6 +156,10 @@ std::optional<std::vector<Part>> partsOf(const QString &text)
             if (!separated && !parts.empty() && parts.back().number && !parts.back().ordinal
                 && isOrdinalSuffix(part.folded)) {
                 parts.back().ordinal = true;
+                continue;
+            }
+            if (isJoiningWord(part.folded, locale)) {
+                separated = true;
                 continue;
             }
         } else {
@@ -252,20 +276,24 @@ const LocaleReading &readingFor(const QLocale &locale)
 // The answers for one text, each a date or the reason, the text quoted.
 class Answers {
 public:
-    Answers(const QString &typed, const engine::CalendarSystem &calendar)
+    Answers(const QString &typed, const QLocale &locale, const engine::CalendarSystem &calendar)
         : m_typed(typed)
+        , m_locale(locale)
         , m_calendar(calendar)
     {
     }
 
     [[nodiscard]] Reading notADate() const
     {
-        return translated("\u201C%1\u201D: not a date; type one such as 14 July 1789 or 1789-07-14").arg(typedQuoted());
+        return QCoreApplication::translate("DateInput",
+                                           "\u201C%1\u201D: not a date; type one such as 14 July 1789 or 1789-07-14")
+            .arg(typedQuoted());
     }
 
     [[nodiscard]] Reading notAMonth(const QString &word) const
     {
-        return translated("\u201C%1\u201D: \u201C%2\u201D is not a month's name").arg(typedQuoted(), quoted(word));
+        return QCoreApplication::translate("DateInput", "\u201C%1\u201D: \u201C%2\u201D is not a month's name")
+            .arg(typedQuoted(), quoted(word));
     }
 
     [[nodiscard]] Reading severalMonths(const QString &word, unsigned months) const
@@ -273,16 +301,17 @@ public:
         QStringList names;
         for (int month = 1; month <= 12; ++month) {
             if ((months & (1U << (month - 1))) != 0)
-                names << english(month);
+                names << monthInMessage(m_locale, month);
         }
-        return translated("\u201C%1\u201D: \u201C%2\u201D could be %3")
-            .arg(typedQuoted(), quoted(word), names.join(translated(" or ")));
+        return QCoreApplication::translate("DateInput", "\u201C%1\u201D: \u201C%2\u201D could be %3")
+            .arg(typedQuoted(), quoted(word), names.join(QCoreApplication::translate("DateInput", " or ")));
     }
 
     [[nodiscard]] std::optional<QString> yearProblem(int year) const
     {
         if (year < 0 || year > lastYear)
-            return translated("\u201C%1\u201D: years run from 0 to 9999").arg(typedQuoted());
+            return QCoreApplication::translate("DateInput", "\u201C%1\u201D: years run from 0 to 9999")
+                .arg(typedQuoted());
         return std::nullopt;
     }
 
@@ -291,8 +320,10 @@ public:
         if (month >= 1 && month <= 12)
             return std::nullopt;
         if (month >= numberCap)
-            return translated("\u201C%1\u201D: months run from 1 to 12").arg(typedQuoted());
-        return translated("\u201C%1\u201D: there is no month %2").arg(typedQuoted(), QString::number(month));
+            return QCoreApplication::translate("DateInput", "\u201C%1\u201D: months run from 1 to 12")
+                .arg(typedQuoted());
+        return QCoreApplication::translate("DateInput", "\u201C%1\u201D: there is no month %2")
+            .arg(typedQuoted(), QString::number(month));
     }
 
     [[nodiscard]] Reading year(int year) const
@@ -318,21 +349,24 @@ public:
         if (auto problem = monthProblem(month))
             return *problem;
         if (day == 0)
-            return translated("\u201C%1\u201D: there is no day 0").arg(typedQuoted());
+            return QCoreApplication::translate("DateInput", "\u201C%1\u201D: there is no day 0").arg(typedQuoted());
         const engine::MonthDays has = m_calendar.monthDays(year, month);
         if (day >= 1 && day <= has.length && !has.has(day)) {
             // Inside a calendar switch's gap: say which days met there.
-            const engine::Date before = m_calendar.lastJulianDay();
-            const engine::Date after = m_calendar.firstGregorianDay();
-            return translated("\u201C%1\u201D is not a date in this calendar: %2 was followed by %3")
-                .arg(typedQuoted(), dayAndMonth(before), dayAndMonth(after));
+            return QCoreApplication::translate("DateInput",
+                                               "\u201C%1\u201D is not a date in this calendar: %2 was followed by %3")
+                .arg(typedQuoted(), dayAndMonth(m_calendar.lastJulianDay()), dayAndMonth(m_calendar.firstGregorianDay()));
         }
         const int days = m_calendar.kind() == engine::CalendarSystem::Kind::Temporia ? daysIn(year, month) : has.length;
         if (day > days) {
             // February's length is the year's; the other months' are always the same.
-            const QString which =
-                month == 2 ? english(month) + QLatin1Char(' ') + QString::number(year) : english(month);
-            return translated("\u201C%1\u201D: %2 has %3 days").arg(typedQuoted(), which, QString::number(days));
+            const QString which = month == 2
+                                      ? QCoreApplication::translate("DateInput", "%1 %2", "February and its year")
+                                            .arg(monthInMessage(m_locale, month))
+                                            .arg(year)
+                                      : monthInMessage(m_locale, month);
+            return QCoreApplication::translate("DateInput", "\u201C%1\u201D: %2 has %3 days")
+                .arg(typedQuoted(), which, QString::number(days));
         }
         return DateInput{DateInput::Kind::Day, year, month, day};
     }
@@ -356,13 +390,15 @@ private:
     // Quoted only for a reason: most texts read are dates.
     [[nodiscard]] QString typedQuoted() const { return quoted(m_typed); }
 
-    // "4 October".
-    [[nodiscard]] static QString dayAndMonth(const engine::Date &d)
+    // "4 October", in the language's words.
+    [[nodiscard]] QString dayAndMonth(const engine::Date &d) const
     {
-        return translated("%1 %2", "day and month").arg(QString::number(d.day), english(d.month));
+        return QCoreApplication::translate("DateInput", "%1 %2", "a day and its month")
+            .arg(QString::number(d.day), monthInMessage(m_locale, d.month));
     }
 
     QString m_typed;
+    QLocale m_locale;
     engine::CalendarSystem m_calendar;
 };
 
@@ -443,8 +479,8 @@ std::variant<DateInput, QString> readDate(const QString &text, const QLocale &lo
 {
     const QString typed = text.trimmed();
     if (typed.isEmpty())
-        return translated("Type a date, such as 14 July 1789 or 1789-07-14");
-    const Answers answers(typed, calendar);
+        return QCoreApplication::translate("DateInput", "Type a date, such as 14 July 1789 or 1789-07-14");
+    const Answers answers(typed, locale, calendar);
 
     // A minus before a year: a year before 0.
     const QChar first = typed.front();
@@ -458,7 +494,7 @@ std::variant<DateInput, QString> readDate(const QString &text, const QLocale &lo
         || (isPunctuation(*lastShown) && *lastShown != QLatin1Char('.')))
         return answers.notADate();
 
-    const std::optional<std::vector<Part>> parts = partsOf(typed.normalized(QString::NormalizationForm_C));
+    const std::optional<std::vector<Part>> parts = partsOf(typed.normalized(QString::NormalizationForm_C), locale);
     if (!parts || parts->empty())
         return answers.notADate();
     const QString form = shape(*parts);
@@ -467,7 +503,7 @@ std::variant<DateInput, QString> readDate(const QString &text, const QLocale &lo
 
     if (form == QLatin1String("W")) {
         const QString &word = parts->front().folded;
-        if (word == QLatin1String("today") || word == translated("today").toCaseFolded())
+        if (word == QLatin1String("today") || word == QCoreApplication::translate("DateInput", "today").toCaseFolded())
             return DateInput{DateInput::Kind::Day, todayYear, todayMonth, todayDay};
     }
     static const std::array<QLatin1String, 5> namedForms{QLatin1String("W"), QLatin1String("WN"), QLatin1String("NW"),

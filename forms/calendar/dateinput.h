@@ -22,6 +22,8 @@
 //   July") or a month ("July 1789") when the number has three digits or more;
 // - one number is a year ("12" is the year 12), a month's name alone that
 //   month of this year.
+// - in Spanish and Portuguese the words that join the parts are left out:
+//   "14 de julio de 1789" is "14 julio 1789".
 // Years run from 0 to 9999, the months' days as the calendar system given
 // has them (this program's own unless another is given): in it a date
 // inside a calendar switch's gap names no day.

@@ -1,8 +1,8 @@
 #include "dayfacts.h"
 
 #include "calendar/calendargrid.h"
+#include "calendar/calendarnames.h"
 #include "engine/easter.h"
-#include "engine/monthtext.h"
 #include "runtime.h"
 
 #include <QAccessible>
@@ -14,11 +14,6 @@
 #include <utility>
 
 namespace {
-
-QString fromView(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // "today", "in 12 days", "86,533 days ago": the count in the locale's digits.
 QString fromToday(int days)
@@ -69,22 +64,6 @@ QString withMarks(const QString &marks, const QString &facts)
     return facts;
 }
 
-// "Friday, 11 December 2026".
-QString dateText(const engine::Date &day, int weekday)
-{
-    return QCoreApplication::translate("DayFacts", "%1, %2 %3 %4", "weekday, day, month and year")
-        .arg(fromView(engine::weekdayName[static_cast<std::size_t>(weekday - 1)]), QString::number(day.day),
-             fromView(engine::monthName[static_cast<std::size_t>(day.month - 1)]), QString::number(day.year));
-}
-
-// "3 July 1789".
-QString dateText(const engine::Date &day)
-{
-    return QCoreApplication::translate("DayFacts", "%1 %2 %3", "day, month and year")
-        .arg(QString::number(day.day), fromView(engine::monthName[static_cast<std::size_t>(day.month - 1)]),
-             QString::number(day.year));
-}
-
 // The feasts that fall on `day` in `calendar`: Western Easter and the days
 // counted from it, and Orthodox Easter. Empty on any other day.
 QString feastsOn(const engine::Date &day, const engine::CalendarSystem &calendar)
@@ -120,7 +99,7 @@ DayFacts::DayFacts(CalendarGrid &grid)
 QString DayFacts::text(const engine::Date &day, const engine::Date &today, const std::optional<engine::Date> &chosen,
                        const engine::CalendarSystem &calendar)
 {
-    const QString date = dateText(day, calendar.weekday(day));
+    const QString date = calendarnames::dayTitle(day, calendar.weekday(day));
     const QString ofYear =
         QCoreApplication::translate("DayFacts", "day %1 of %n", "the day of the year, of the days in the year",
                                     calendar.daysInYear(day.year))
@@ -163,7 +142,7 @@ QString DayFacts::text(const engine::Date &day, const engine::Date &today, const
                                      : QCoreApplication::translate("DayFacts", "Julian: %1", "the same day's date");
         facts = QCoreApplication::translate("DayFacts", "%1; %2; JDN %3",
                                             "the day's facts, its date in the other calendar, its Julian Day Number")
-                    .arg(facts, style.arg(dateText(other)), QString::number(jdn));
+                    .arg(facts, style.arg(calendarnames::dateTitle(other)), QString::number(jdn));
     } else {
         facts = QCoreApplication::translate("DayFacts", "%1; JDN %2", "the day's facts, its Julian Day Number")
                     .arg(facts, QString::number(jdn));

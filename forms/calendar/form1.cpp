@@ -2,6 +2,7 @@
 
 #include "browser/frmbrowser.h"
 #include "calendar/calendarmenu.h"
+#include "calendar/calendarnames.h"
 #include "calendar/dategoto.h"
 #include "calendar/dayfacts.h"
 #include "calendar/monthactions.h"
@@ -9,6 +10,7 @@
 #include "calendar/weekcolumn.h"
 #include "engine/calendar.h"
 #include "engine/reforms.h"
+#include "language.h"
 #include "shell/mdiform1.h"
 
 #include <QApplication>
@@ -24,10 +26,7 @@ namespace {
 
 QStringList monthNames()
 {
-    return {QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
-            QStringLiteral("April"),   QStringLiteral("May"),      QStringLiteral("Jun"),
-            QStringLiteral("July"),    QStringLiteral("August"),   QStringLiteral("September"),
-            QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December")};
+    return calendarnames::selectorMonths();
 }
 
 // "", "1" ... "31", made once so that a drawing allocates nothing.
@@ -42,6 +41,21 @@ const std::array<QString, 32> &dayTexts()
         return t;
     }();
     return texts;
+}
+
+// The titles over the selectors, month first.
+QStringList selectorTitles()
+{
+    return {Form1::tr("MONTH", "the title over the month selector"),
+            Form1::tr("MILLENIUM", "the title over the thousands digit of the year"),
+            Form1::tr("CENTURY", "the title over the hundreds digit of the year"),
+            Form1::tr("DECADE", "the title over the tens digit of the year"),
+            Form1::tr("YEAR", "the title over the units digit of the year")};
+}
+
+QString goCaption()
+{
+    return Form1::tr("&Temporia", "the button that shows the chosen month");
 }
 
 QFont titleFont()
@@ -66,8 +80,10 @@ void Form1::prepareLoad()
     // The window's controls, built out of sight; the load puts them in their
     // window and runs Form_Load when the start-up order reaches it.
     rt::prepareForm<Form1>();
-    rt::prepareText(titleFont(), QStringLiteral("MONTH MILLENIUM CENTURY DECADE YEAR"));
-    QString texts = QStringLiteral("TEMPORIA Temporia SON MON TUE WED THR FRI SAT 0123456789");
+    rt::prepareText(titleFont(), selectorTitles().join(QLatin1Char(' ')));
+    QString texts = QStringLiteral("TEMPORIA ") + goCaption().remove(QLatin1Char('&')) + QStringLiteral(" 0123456789");
+    for (int weekday = 1; weekday <= 7; ++weekday)
+        texts += QLatin1Char(' ') + calendarnames::weekdayHeader(weekday);
     for (const QString &month : monthNames())
         texts += QLatin1Char(' ') + month;
     rt::prepareText(QApplication::font(), texts);
@@ -94,11 +110,12 @@ void Form1::createControls()
         label->setAutoSize(true);
         return label;
     };
-    rt::Label *Label2 = title(QStringLiteral("MONTH"), 240, 240, 705, 225);
-    rt::Label *Label3 = title(QStringLiteral("MILLENIUM"), 1440, 240, 1050, 225);
-    rt::Label *Label4 = title(QStringLiteral("CENTURY"), 2640, 240, 870, 225);
-    rt::Label *Label5 = title(QStringLiteral("DECADE"), 3720, 240, 750, 225);
-    rt::Label *Label6 = title(QStringLiteral("YEAR"), 4800, 240, 495, 225);
+    const QStringList captions = selectorTitles();
+    rt::Label *Label2 = title(captions[0], 240, 240, 705, 225);
+    rt::Label *Label3 = title(captions[1], 1440, 240, 1050, 225);
+    rt::Label *Label4 = title(captions[2], 2640, 240, 870, 225);
+    rt::Label *Label5 = title(captions[3], 3720, 240, 750, 225);
+    rt::Label *Label6 = title(captions[4], 4800, 240, 495, 225);
 
     // A screen reader names each selector by the title above it (some
     // systems read the label, others the accessible name) and then reads
@@ -121,48 +138,45 @@ void Form1::createControls()
     const QStringList digits{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                              QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),
                              QStringLiteral("8"), QStringLiteral("9")};
-    monthc = selector(QStringLiteral("monthc"), Label2, QStringLiteral("Month"), QStringLiteral("Month to show"), 120,
-                      1095, 35, monthNames());
-    millenium = selector(QStringLiteral("millenium"), Label3, QStringLiteral("Millenium"),
-                         QStringLiteral("Thousands digit of the year"), 1680, 615, 36, digits);
-    century = selector(QStringLiteral("century"), Label4, QStringLiteral("Century"),
-                       QStringLiteral("Hundreds digit of the year"), 2760, 615, 37, digits);
-    decade = selector(QStringLiteral("decade"), Label5, QStringLiteral("Decade"),
-                      QStringLiteral("Tens digit of the year"), 3720, 615, 38, digits);
-    yearc = selector(QStringLiteral("yearc"), Label6, QStringLiteral("Year"), QStringLiteral("Units digit of the year"),
-                     4680, 615, 39, digits);
+    monthc = selector(QStringLiteral("monthc"), Label2, tr("Month"), tr("Month to show"), 120, 1095, 35, monthNames());
+    // Months named longer than the designed ones ("Septiembre") get the room
+    // beside the selector, before the thousands digit; English keeps its design.
+    if (!rt::inEnglish()) {
+        const QFontMetrics metrics(monthc->font());
+        int widest = 0;
+        for (const QString &month : monthNames())
+            widest = std::max(widest, metrics.horizontalAdvance(month));
+        const int designed = metrics.horizontalAdvance(QStringLiteral("September"));
+        if (widest > designed)
+            monthc->resize(std::min(monthc->width() + widest - designed, rt::px(1680 - 120 - 60)), monthc->height());
+    }
+    millenium = selector(QStringLiteral("millenium"), Label3, tr("Millenium"), tr("Thousands digit of the year"), 1680,
+                         615, 36, digits);
+    century = selector(QStringLiteral("century"), Label4, tr("Century"), tr("Hundreds digit of the year"), 2760, 615,
+                       37, digits);
+    decade =
+        selector(QStringLiteral("decade"), Label5, tr("Decade"), tr("Tens digit of the year"), 3720, 615, 38, digits);
+    yearc = selector(QStringLiteral("yearc"), Label6, tr("Year"), tr("Units digit of the year"), 4680, 615, 39, digits);
 
     // Neither default nor cancel button: Enter and Esc elsewhere leave it alone.
-    go = new rt::CommandButton(QStringLiteral("&Temporia"), w);
+    go = new rt::CommandButton(goCaption(), w);
     go->setObjectName(QStringLiteral("go"));
     go->setGeometry(twipsRect(1920, 840, 855, 375));
-    go->setAccessibleDescription(QStringLiteral("Shows the chosen month in the grid"));
+    go->setAccessibleDescription(tr("Shows the chosen month in the grid"));
     setTabIndex(go, 40);
     on(go, &QPushButton::clicked, [this] { go_Click(); });
 
     // The header array's index is not its column: Label1(0) heads Sunday.
-    struct Header {
-        const char *caption;
-        const char *day; // what a screen reader says for the short caption
-        int left;
-        std::uint32_t foreColor;
-    };
-    constexpr std::array<Header, 7> headers{{
-        {"SON", "Sunday", 3840, red},
-        {"MON", "Monday", 240, blue},
-        {"TUE", "Tuesday", 840, blue},
-        {"WED", "Wednesday", 1440, blue},
-        {"THR", "Thursday", 2040, blue},
-        {"FRI", "Friday", 2640, blue},
-        {"SAT", "Saturday", 3240, darkBlue},
-    }};
-    for (std::size_t i = 0; i < headers.size(); ++i) {
-        auto *label = new rt::Label(QString::fromLatin1(headers[i].caption), w);
-        label->setAccessibleName(QString::fromLatin1(headers[i].day));
-        label->setGeometry(twipsRect(headers[i].left, 1320, 615, 375));
+    // A screen reader says the weekday's whole name for the short caption.
+    constexpr std::array<std::uint32_t, 7> headerColours{red, blue, blue, blue, blue, blue, darkBlue};
+    for (std::size_t i = 0; i < Label1.size(); ++i) {
+        const int weekday = i == 0 ? 7 : static_cast<int>(i); // 1 Monday ... 7 Sunday
+        auto *label = new rt::Label(calendarnames::weekdayHeader(weekday), w);
+        label->setAccessibleName(calendarnames::weekdayName(weekday));
+        label->setGeometry(twipsRect(240 + 600 * (weekday - 1), 1320, 615, 375));
         label->setFixedSingleBorder();
         label->setBackColor(color(highlightedText));
-        label->setForeColor(color(headers[i].foreColor));
+        label->setForeColor(color(headerColours[i]));
         Label1[i] = label;
     }
 
@@ -175,8 +189,8 @@ void Form1::createControls()
     for (int n = 0; n < 42; ++n) {
         auto *cell = new rt::TextBox(w);
         cell->setObjectName(QStringLiteral("text1(%1)").arg(n));
-        cell->setAccessibleName(QStringLiteral("%1, row %2")
-                                    .arg(QString::fromLatin1(headers[static_cast<std::size_t>(n % 7 + 1) % 7].day))
+        cell->setAccessibleName(tr("%1, row %2", "a day cell: the weekday of its column and the grid's row")
+                                    .arg(calendarnames::weekdayName(n % 7 + 1))
                                     .arg(n / 7 + 1));
         cell->setGeometry(twipsRect(240 + 600 * (n % 7), 1680 + 480 * (n / 7), 615, 495));
         cell->setForeColor(color(n % 7 == 6 ? red : n == 5 ? darkBlue : blue));
@@ -386,9 +400,9 @@ QString Form1::whyUnselected(const rt::ComboBox *combo) const
     QStringList items;
     for (int i = 0; i < combo->ListCount(); ++i)
         items << combo->List(i);
-    QString choose =
-        QStringLiteral("Choose a %1 from the list: %2.")
-            .arg(combo == monthc ? QStringLiteral("month") : QStringLiteral("digit"), items.join(QStringLiteral(", ")));
+    const QString list = items.join(tr(", ", "between the items of a selector's list"));
+    QString choose = combo == monthc ? tr("Choose a month from the list: %1.").arg(list)
+                                     : tr("Choose a digit from the list: %1.").arg(list);
     // As typed, blanks included (" 7 " is no item); enough of it to
     // recognise, the box itself holds the rest.
     QString typed = combo->Text();
@@ -397,7 +411,7 @@ QString Form1::whyUnselected(const rt::ComboBox *combo) const
     constexpr qsizetype shown = 20;
     if (typed.size() > shown)
         typed = typed.left(shown) + QChar(0x2026);
-    return QStringLiteral("\u201C%1\u201D is not in the list. %2").arg(typed, choose);
+    return tr("\u201C%1\u201D is not in the list. %2", "what was typed, then what to choose").arg(typed, choose);
 }
 
 void Form1::go_Click()
@@ -455,7 +469,7 @@ void Form1::markToday()
     if (const engine::Date today = todayIn(m_today); today.year == m_shownYear && today.month == m_shownMonth)
         todayCell = cellOf(today.day);
     for (int n = 0; n < engine::cellCount; ++n)
-        text1[static_cast<std::size_t>(n)]->setMarked(n == todayCell, QStringLiteral("today"));
+        text1[static_cast<std::size_t>(n)]->setMarked(n == todayCell, tr("today", "the mark on today's cell"));
 }
 
 void Form1::markChosen()
@@ -464,5 +478,6 @@ void Form1::markChosen()
     if (m_chosen && m_chosen->year == m_shownYear && m_chosen->month == m_shownMonth)
         chosenCell = cellOf(m_chosen->day);
     for (int n = 0; n < engine::cellCount; ++n)
-        text1[static_cast<std::size_t>(n)]->setChosen(n == chosenCell, QStringLiteral("chosen day"));
+        text1[static_cast<std::size_t>(n)]->setChosen(n == chosenCell,
+                                                      tr("chosen day", "the mark on the chosen day's cell"));
 }

@@ -2,6 +2,7 @@
 
 #include "calendar/calendargrid.h"
 #include "calendar/calendarhelp.h"
+#include "calendar/calendarnames.h"
 #include "calendar/monthsheet.h"
 #include "calendar/printdialogs.h"
 #include "engine/monthtext.h"
@@ -103,29 +104,28 @@ void MonthActions::showMenu(QWidget *target, const QPoint &globalPosition)
         menu->addActions(commands);
         menu->addSeparator();
     }
-    menu->addAction(QStringLiteral("&Copy month"), QKeySequence::Copy, this,
-                    [this] { rt::dispatch([this] { copyMonth(); }); });
-    menu->addAction(QStringLiteral("&Print month..."), QKeySequence::Print, this,
+    menu->addAction(tr("&Copy month"), QKeySequence::Copy, this, [this] { rt::dispatch([this] { copyMonth(); }); });
+    menu->addAction(tr("&Print month..."), QKeySequence::Print, this,
                     [this] { rt::dispatch([this] { printMonth(); }); });
-    menu->addAction(QStringLiteral("Print pre&view..."), this, [this] { rt::dispatch([this] { previewMonth(); }); });
+    menu->addAction(tr("Print pre&view..."), this, [this] { rt::dispatch([this] { previewMonth(); }); });
     // The cells that take notes keep the editing a person expects of them.
     auto *cell = qobject_cast<QLineEdit *>(target);
     if (cell && !cell->isReadOnly()) {
         menu->addSeparator();
-        menu->addAction(QStringLiteral("Cu&t"), cell, &QLineEdit::cut)->setEnabled(cell->hasSelectedText());
-        menu->addAction(QStringLiteral("C&opy"), cell, &QLineEdit::copy)->setEnabled(cell->hasSelectedText());
+        menu->addAction(tr("Cu&t"), cell, &QLineEdit::cut)->setEnabled(cell->hasSelectedText());
+        menu->addAction(tr("C&opy"), cell, &QLineEdit::copy)->setEnabled(cell->hasSelectedText());
         const QMimeData *clip = QApplication::clipboard()->mimeData();
-        menu->addAction(QStringLiteral("P&aste"), cell, &QLineEdit::paste)->setEnabled(clip && clip->hasText());
+        menu->addAction(tr("P&aste"), cell, &QLineEdit::paste)->setEnabled(clip && clip->hasText());
     }
     menu->addSeparator();
-    QAction *weeks = menu->addAction(QStringLiteral("&Week numbers"), this, [this](bool checked) {
+    QAction *weeks = menu->addAction(tr("&Week numbers"), this, [this](bool checked) {
         rt::dispatch([this, checked] { m_grid.showWeekNumbers(checked); });
     });
     weeks->setCheckable(true);
     weeks->setChecked(m_grid.weekNumbersShown());
     menu->addActions(choices);
     menu->addSeparator();
-    menu->addAction(QStringLiteral("&Help"), QKeySequence::HelpContents, this, [this] {
+    menu->addAction(tr("&Help"), QKeySequence::HelpContents, this, [this] {
         rt::dispatch([this] { HelpWindow::open(m_grid.clientArea()->window(), menuHelpPage); });
     });
     menu->popup(globalPosition);
@@ -142,7 +142,7 @@ void MonthActions::copyMonth()
     options.weekNumbers = m_grid.weekNumbersShown();
     options.calendar = m_grid.calendarSystem();
     auto *data = new QMimeData;
-    data->setText(QString::fromStdString(engine::monthText(year, month, options)));
+    data->setText(monthPlainText(year, month, options.weekNumbers, options.calendar));
     data->setHtml(monthHtml(year, month, options.weekNumbers, options.calendar));
     QApplication::clipboard()->setMimeData(data);
 }
@@ -152,7 +152,7 @@ void MonthActions::printMonth()
     if (m_grid.shownMonth() == 0)
         return;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QString::fromStdString(engine::monthTitle(m_grid.shownYear(), m_grid.shownMonth())));
+    printer.setDocName(calendarnames::monthTitle(m_grid.shownYear(), m_grid.shownMonth()));
     // Seven columns are wider than six weeks are high.
     printer.setPageOrientation(QPageLayout::Landscape);
     if (printDialogs().setUp(printer, m_grid.clientArea()->window()))
@@ -164,7 +164,7 @@ void MonthActions::previewMonth()
     if (m_grid.shownMonth() == 0)
         return;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QString::fromStdString(engine::monthTitle(m_grid.shownYear(), m_grid.shownMonth())));
+    printer.setDocName(calendarnames::monthTitle(m_grid.shownYear(), m_grid.shownMonth()));
     printer.setPageOrientation(QPageLayout::Landscape);
     printDialogs().preview(printer, m_grid.clientArea()->window(), [this](QPrinter &target) { printOn(target); });
 }
@@ -180,10 +180,9 @@ void MonthActions::printOn(QPrinter &printer)
         printed = painter.end() && printer.printerState() != QPrinter::Error;
     }
     if (!printed) {
-        const QString where = printer.outputFileName().isEmpty()
-                                  ? QStringLiteral("the printer %1").arg(printer.printerName())
-                                  : QStringLiteral("the file %1").arg(printer.outputFileName());
-        rt::MsgBox(QStringLiteral("%1 could not be printed on %2.")
-                       .arg(QString::fromStdString(engine::monthTitle(year, month)), where));
+        const QString title = calendarnames::monthTitle(year, month);
+        rt::MsgBox(printer.outputFileName().isEmpty()
+                       ? tr("%1 could not be printed on the printer %2.").arg(title, printer.printerName())
+                       : tr("%1 could not be printed on the file %2.").arg(title, printer.outputFileName()));
     }
 }

@@ -1,8 +1,11 @@
 #include "monthsheet.h"
 
+#include "calendar/calendarnames.h"
 #include "colours.h"
 #include "engine/monthtext.h"
+#include "language.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -12,14 +15,15 @@
 
 namespace {
 
-QString latin1(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString titleOf(int year, int month)
 {
-    return QString::fromStdString(engine::monthTitle(year, month));
+    return calendarnames::monthTitle(year, month);
+}
+
+// A weekday's name over its column, 0 Monday ... 6 Sunday.
+QString dayHeader(int column)
+{
+    return calendarnames::weekdayName(column + 1);
 }
 
 // The largest pixel size at which `text` stays within `width`, up to `most`.
@@ -41,7 +45,7 @@ QSizeF cellIn(const QSizeF &size, double columns, double rows)
 // The window's week column: its header, and the colour of its header and numbers.
 QString weekHeader()
 {
-    return QStringLiteral("WK");
+    return QCoreApplication::translate("WeekColumn", "WK", "the header over the week numbers");
 }
 
 QColor weekColour()
@@ -71,8 +75,8 @@ QString monthHtml(int year, int month, bool weekNumbers, const engine::CalendarS
                        .arg(titleOf(year, month));
     if (weekNumbers)
         html += QStringLiteral("<th>%1</th>").arg(weekHeader());
-    for (std::string_view day : engine::weekdayName)
-        html += QStringLiteral("<th>%1</th>").arg(latin1(day));
+    for (int column = 0; column < 7; ++column)
+        html += QStringLiteral("<th>%1</th>").arg(dayHeader(column));
     html += QStringLiteral("</tr>\n");
     for (int week = 0; week < m.weeks(); ++week) {
         html += QStringLiteral("<tr>");
@@ -120,8 +124,17 @@ void paintMonth(QPainter &painter, const QRect &page, int year, int month, bool 
     const QPointF origin(daysLeft, titleBand.bottom());
 
     QFont headerFont(QStringLiteral("Arial"));
-    headerFont.setPixelSize(
-        fittingSize(headerFont, QStringLiteral("Wednesday"), cellWidth * 0.85, static_cast<int>(headerHeight * 0.5)));
+    // As large as the longest name allows ("Wednesday" in English).
+    QString longest;
+    for (int column = 0; column < 7; ++column) {
+        const QString name = dayHeader(column);
+        QFont probe = headerFont;
+        probe.setPixelSize(100);
+        if (longest.isEmpty()
+            || QFontMetricsF(probe).horizontalAdvance(name) > QFontMetricsF(probe).horizontalAdvance(longest))
+            longest = name;
+    }
+    headerFont.setPixelSize(fittingSize(headerFont, longest, cellWidth * 0.85, static_cast<int>(headerHeight * 0.5)));
     QFont dayFont(QStringLiteral("Arial"));
     dayFont.setPixelSize(std::max(1, static_cast<int>(cellHeight * 0.35)));
     QPen line(Qt::black);
@@ -132,7 +145,7 @@ void paintMonth(QPainter &painter, const QRect &page, int year, int month, bool 
         painter.setPen(line);
         painter.drawRect(header);
         painter.setFont(headerFont);
-        painter.drawText(header, Qt::AlignCenter, latin1(engine::weekdayName[static_cast<std::size_t>(column)]));
+        painter.drawText(header, Qt::AlignCenter, dayHeader(column));
     }
     const double padding = cellWidth * 0.08;
     if (weekNumbers) {
@@ -172,4 +185,33 @@ void paintMonth(QPainter &painter, const QRect &page, int year, int month, bool 
         }
     }
     painter.restore();
+}
+
+QString monthPlainText(int year, int month, bool weekNumbers, const engine::CalendarSystem &calendar)
+{
+    engine::TextOptions options;
+    options.weekNumbers = weekNumbers;
+    options.calendar = calendar;
+    QString text = QString::fromStdString(engine::monthText(year, month, options));
+    if (rt::inEnglish())
+        return text;
+    // The engine's text in English: its title and weekday lines in the
+    // language, the weeks as they are. The names are two letters wide, as
+    // the columns are.
+    QStringList lines = text.split(QLatin1Char('\n'));
+    const QString weekColumn = weekNumbers ? QCoreApplication::translate("WeekColumn", "Wk",
+                                                                         "the week numbers' header in copied text, "
+                                                                         "two letters at most")
+                                                 .left(2)
+                                                 .leftJustified(3)
+                                           : QString();
+    const QString title = titleOf(year, month);
+    const qsizetype margin = std::max<qsizetype>(0, 20 - title.size());
+    lines[0] = QString(weekColumn.size() + margin / 2, QLatin1Char(' ')) + title;
+    QStringList days;
+    const QLocale locale = rt::languageLocale();
+    for (int weekday = 1; weekday <= 7; ++weekday)
+        days << calendarnames::capitalised(locale.standaloneDayName(weekday, QLocale::ShortFormat).left(2));
+    lines[1] = weekColumn + days.join(QLatin1Char(' '));
+    return lines.join(QLatin1Char('\n'));
 }

@@ -18,6 +18,11 @@ class QRect;
 [[nodiscard]] QString monthHtml(int year, int month, bool weekNumbers = false,
                                 const engine::CalendarSystem &calendar = {});
 
+// The month as plain text, as the command line's --text prints it, its title
+// and weekdays in the language the windows speak.
+[[nodiscard]] QString monthPlainText(int year, int month, bool weekNumbers = false,
+                                     const engine::CalendarSystem &calendar = {});
+
 // The title above the grid with its weekday header, as large as `page` allows
 // and centred on it. The grid has six weeks whatever the month, as on the
 // screen: every month takes the same place on the page (one column wider

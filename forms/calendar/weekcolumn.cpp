@@ -16,9 +16,9 @@ WeekColumn::WeekColumn(CalendarGrid &grid)
 {
     QWidget *client = grid.clientArea();
     // As the weekday headers and the day cells stand, one column further left.
-    m_header = new rt::Label(QStringLiteral("WK"), client);
+    m_header = new rt::Label(tr("WK", "the header over the week numbers"), client);
     m_header->setObjectName(QStringLiteral("weekHeader"));
-    m_header->setAccessibleName(QStringLiteral("Week number"));
+    m_header->setAccessibleName(tr("Week number"));
     m_header->setGeometry(twipsRect(240, 1320, 615, 375));
     m_header->setFixedSingleBorder();
     m_header->setBackColor(color(highlightedText));
@@ -78,6 +78,6 @@ void WeekColumn::update()
         // Every day of a row is in the same week: its first day of the month says which.
         const int week = m_grid.calendarSystem().week({year, month, day}).week;
         label->setCaption(QString::number(week));
-        label->setAccessibleName(QStringLiteral("week %1").arg(week));
+        label->setAccessibleName(tr("week %1").arg(week));
     }
 }

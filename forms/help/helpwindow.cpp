@@ -1,8 +1,10 @@
 #include "helpwindow.h"
 
+#include "language.h"
 #include "runtime.h"
 
 #include <QAction>
+#include <QFile>
 #include <QKeySequence>
 #include <QScreen>
 #include <QShortcut>
@@ -40,11 +42,11 @@ HelpWindow::HelpWindow(QWidget *owner)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("help"));
-    setWindowTitle(QStringLiteral("%1 Help").arg(rt::App().Title));
+    setWindowTitle(tr("%1 Help", "the program's name").arg(rt::App().Title));
 
     m_pages = new QTextBrowser(this);
     m_pages->setObjectName(QStringLiteral("pages"));
-    m_pages->setAccessibleName(QStringLiteral("Help page"));
+    m_pages->setAccessibleName(tr("Help page"));
     m_pages->document()->setDefaultStyleSheet(rendererStyle);
     m_pages->document()->setDocumentMargin(documentMargin);
     connect(m_pages, &QTextBrowser::sourceChanged, this, [this] { nameAfterPage(); });
@@ -53,20 +55,18 @@ HelpWindow::HelpWindow(QWidget *owner)
     for (const char *picture : {"back", "forward", "home"})
         pictures.Add(QStringLiteral(":/toolbar/%1.bmp").arg(QLatin1String(picture)));
     auto *tools = new QToolBar(this);
-    tools->setAccessibleName(QStringLiteral("Navigation"));
+    tools->setAccessibleName(tr("Navigation"));
     tools->setIconSize(pictures.ImageSize());
     tools->setFocusPolicy(Qt::NoFocus);
-    QAction *back = tools->addAction(pictures.ListImages(1), QStringLiteral("Back"), m_pages, &QTextBrowser::backward);
+    QAction *back = tools->addAction(pictures.ListImages(1), tr("Back"), m_pages, &QTextBrowser::backward);
     back->setShortcut(QKeySequence::Back);
     back->setEnabled(false);
     connect(m_pages, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
-    QAction *forward =
-        tools->addAction(pictures.ListImages(2), QStringLiteral("Forward"), m_pages, &QTextBrowser::forward);
+    QAction *forward = tools->addAction(pictures.ListImages(2), tr("Forward"), m_pages, &QTextBrowser::forward);
     forward->setShortcut(QKeySequence::Forward);
     forward->setEnabled(false);
     connect(m_pages, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
-    tools->addAction(pictures.ListImages(3), QStringLiteral("Contents"), this,
-                     [this] { showPage(QStringLiteral("index.html")); });
+    tools->addAction(pictures.ListImages(3), tr("Contents"), this, [this] { showPage(QStringLiteral("index.html")); });
 
     // Esc, Ctrl+W and the platform's own key for closing a document window,
     // each once: a key bound twice would close nothing.
@@ -123,7 +123,11 @@ HelpWindow &HelpWindow::open(QWidget *owner, const QString &page)
 
 void HelpWindow::showPage(const QString &page)
 {
-    m_pages->setSource(QUrl(site + page));
+    // The page in the language the windows speak, where it is translated.
+    const QString translated = site + rt::siteFolder() + page;
+    const bool there =
+        QFile::exists(QStringLiteral(":/site/") + rt::siteFolder() + page.section(QLatin1Char('#'), 0, 0));
+    m_pages->setSource(QUrl(there ? translated : site + page));
 }
 
 QString HelpWindow::page() const
@@ -137,6 +141,6 @@ void HelpWindow::nameAfterPage()
     // "TEMPORIA - Keyboard keys" becomes "TEMPORIA Help - Keyboard keys".
     const QString title = m_pages->documentTitle();
     const qsizetype dash = title.indexOf(QStringLiteral(" - "));
-    const QString help = QStringLiteral("%1 Help").arg(rt::App().Title);
+    const QString help = tr("%1 Help", "the program's name").arg(rt::App().Title);
     setWindowTitle(dash < 0 ? help : help + title.mid(dash));
 }

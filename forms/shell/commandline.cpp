@@ -18,7 +18,7 @@ struct OptionHelp {
     const char *description;
 };
 
-constexpr std::array<OptionHelp, 11> optionHelp{{
+constexpr std::array<OptionHelp, 12> optionHelp{{
     {"-t, --text", "Print the month as text instead of opening windows: with YEAR alone the whole year, three "
                    "months across; with MONTH alone that month of this year; with no arguments today's month. "
                    "DAY is marked, and today wherever it is shown (see --color)."},
@@ -45,6 +45,8 @@ constexpr std::array<OptionHelp, 11> optionHelp{{
     {"-o, --orthodox-easter", "The same for the Orthodox Easter, by the Julian reckoning in every year; with -e, "
                               "each year's Western Easter comes first."},
     {"    --no-splash", "Open the frame and the calendar at once, without the opening window."},
+    {"    --lang=CODE", "Show the windows in the language CODE (en, de, fr, es, it or pt) instead of the "
+                        "system's."},
     {"-h, --help", "Show this help and exit."},
     {"-v, --version", "Show the version and exit."},
 }};
@@ -300,6 +302,7 @@ CommandLine readCommandLine(const QStringList &arguments, const QDate &today, co
     engine::CalendarSystem calendar;
     std::string reform; // as --reform named it
     bool listReforms = false;
+    QString language;
     QStringList words;
     bool onlyWords = false;
     for (const QString &argument : arguments.mid(1)) {
@@ -333,6 +336,12 @@ CommandLine readCommandLine(const QStringList &arguments, const QDate &today, co
                                       .arg(value));
                 calendar = named.value_or(calendar);
                 reform = value.toStdString();
+                continue;
+            }
+            if (name == QStringLiteral("lang")) {
+                language = argument.section(QLatin1Char('='), 1);
+                if (language.isEmpty())
+                    return refuse(QStringLiteral("'--lang' needs a language, such as '--lang=de'"));
                 continue;
             }
             const auto known = std::find_if(switches.begin(), switches.end(), [&](const Switch &option) {
@@ -428,7 +437,7 @@ CommandLine readCommandLine(const QStringList &arguments, const QDate &today, co
                               .arg(given.three ? QStringLiteral("-3") : QStringLiteral("-j")));
         result.openWindows = true;
         result.start = {year.value_or(-1), month.value_or(1), !given.noSplash, day.value_or(0),
-                        std::nullopt,      calendar,          reform};
+                        std::nullopt,      calendar,          reform, language};
         if (given.weekNumbers)
             result.start.weekNumbers = true;
         return result;

@@ -50,7 +50,7 @@ void frmSplash::createControls()
     lblLicenseTo->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
     lblCompanyProduct =
-        label(QStringLiteral("The TEMPORIA developers"), 2355, 705, 4335, 405, rt::font(QStringLiteral("Arial"), 18));
+        label(tr("The TEMPORIA developers"), 2355, 705, 4335, 405, rt::font(QStringLiteral("Arial"), 18));
     lblCompanyProduct->setForeColor(rt::color(blue));
     lblCompanyProduct->setAutoSize(true);
 
@@ -59,15 +59,15 @@ void frmSplash::createControls()
     lblProductName->setForeColor(rt::color(red));
     lblProductName->setAutoSize(true);
 
-    lblPlatform = label(QStringLiteral("Requirment: WIN 9x"), 3450, 2280, 3000, 360,
+    lblPlatform = label(tr("Requirment: WIN 9x", "what the program needs to run"), 3450, 2280, 3000, 360,
                         rt::font(QStringLiteral("Arial"), 15.75, true));
     lblPlatform->setAlignment(Qt::AlignRight | Qt::AlignTop);
     lblPlatform->setAutoSize(true);
 
-    lblCopyright = label(QStringLiteral("\u00A9 2026 TEMPORIA developers"), 4560, 3060, 2415, 255, small);
-    lblCompany = label(QStringLiteral("Made by independent volunteers"), 4560, 3270, 2415, 255, small);
-    lblWarning = label(QStringLiteral("Freeware: everyone may copy and pass on TEMPORIA free of charge."), 150, 3660,
-                       6855, 195, small);
+    lblCopyright = label(tr("\u00A9 2026 TEMPORIA developers"), 4560, 3060, 2415, 255, small);
+    lblCompany = label(tr("Made by independent volunteers"), 4560, 3270, 2415, 255, small);
+    lblWarning =
+        label(tr("Freeware: everyone may copy and pass on TEMPORIA free of charge."), 150, 3660, 6855, 195, small);
 }
 
 void frmSplash::Form_Load()

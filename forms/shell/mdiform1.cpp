@@ -8,10 +8,10 @@ MDIForm1::MDIForm1() = default;
 
 void MDIForm1::createControls()
 {
-    setCaption(QStringLiteral("A 10000 YEAR TEMPORIA"));
+    setCaption(tr("A 10000 YEAR TEMPORIA"));
     setBackColor(rt::colours::silver);
-    area()->setAccessibleName(QStringLiteral("Background photograph"));
-    area()->setAccessibleDescription(QStringLiteral("A click here minimises or restores the calendar"));
+    area()->setAccessibleName(tr("Background photograph"));
+    area()->setAccessibleDescription(tr("A click here minimises or restores the calendar"));
     setSize(5325, 3840);
     Timer1 = new rt::Timer(this, 20000, true, [this] { Timer1_Timer(); });
     addHelpKey(*this);

@@ -2,6 +2,8 @@
 
 #include "engine/systems.h"
 
+#include <QString>
+
 #include <optional>
 #include <string>
 
@@ -19,6 +21,8 @@ struct StartOptions {
     // whatever the person chose in the window before; not remembered.
     engine::CalendarSystem calendar;
     std::string reform;
+    // The language the windows speak, as --lang named it; empty: the system's.
+    QString language;
 };
 
 // The program's start-up, run by the forms runtime once it is up.

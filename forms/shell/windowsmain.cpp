@@ -1,5 +1,6 @@
 // The windows module's entry: what the program did in main() before the
 // windows moved out of the front.
+#include "language.h"
 #include "resourcenames.h"
 #include "runtime.h"
 #include "shell/windowsloader.h"
@@ -13,5 +14,8 @@ extern "C" Q_DECL_EXPORT int temporiaRunWindows(int *argc, char **argv, const St
         return 1;
     }
     const StartOptions start = *options;
-    return rt::runProgram(*argc, argv, resourcenames::programIcon, [start] { startWindows(start); });
+    return rt::runProgram(*argc, argv, resourcenames::programIcon, [start] {
+        rt::chooseLanguage(start.language);
+        startWindows(start);
+    });
 }

@@ -259,6 +259,19 @@ private slots:
         QVERIFY(command.start.calendar == engine::calendarNamed(calendar.toStdString()));
     }
 
+    // --lang=CODE is carried to the windows as given (the windows tell what
+    // they speak); without a value it is refused.
+    void startOptionsCarryTheLanguage()
+    {
+        QCOMPARE(read(QStringLiteral("--lang=de 2 1900")).start.language, QStringLiteral("de"));
+        QCOMPARE(read(QStringLiteral("-w --lang=pt_BR")).start.language, QStringLiteral("pt_BR"));
+        QCOMPARE(read(QStringLiteral("2 1900")).start.language, QString());
+        const CommandLine empty = read(QStringLiteral("--lang= 2 1900"));
+        QCOMPARE(empty.exitCode, 2);
+        QCOMPARE(QString::fromStdString(empty.err),
+                 QStringLiteral("temporia: '--lang' needs a language, such as '--lang=de'; see 'temporia --help'\n"));
+    }
+
     void printsTextInsteadOfWindows_data()
     {
         QTest::addColumn<QString>("arguments");
@@ -663,7 +676,7 @@ private slots:
         QVERIFY(page.open(QIODevice::ReadOnly));
         const QList<Entry> manual = manualOptions(QString::fromUtf8(page.readAll()));
         const QList<Entry> help = helpOptions(helpText(QStringLiteral("temporia")));
-        QCOMPARE(help.size(), 11);
+        QCOMPARE(help.size(), 12);
         QCOMPARE(manual.size(), help.size());
         for (qsizetype i = 0; i < help.size(); ++i) {
             QCOMPARE(manual[i].names, help[i].names);

@@ -1,5 +1,6 @@
 #include "facts.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
@@ -32,7 +33,7 @@ std::pair<QByteArray, QByteArray> field(const QByteArray &line)
 
 QString unknown()
 {
-    return QStringLiteral("Not available");
+    return QCoreApplication::translate("sysinfo", "Not available");
 }
 
 QString sizeText(qint64 bytes)
@@ -83,12 +84,15 @@ Memory parseMemInfo(const QByteArray &meminfo)
 
 QString upTimeText(qint64 seconds)
 {
-    const qint64 days = seconds / 86400;
+    const int days = static_cast<int>(seconds / 86400);
     const QString time = QStringLiteral("%1:%2:%3")
                              .arg(seconds / 3600 % 24, 2, 10, QLatin1Char('0'))
                              .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
                              .arg(seconds % 60, 2, 10, QLatin1Char('0'));
-    return QStringLiteral("%1 %2, %3").arg(days).arg(days == 1 ? QStringLiteral("day") : QStringLiteral("days"), time);
+    // One day said as English says it; any other count in the numerus form
+    // of the language ("0 jour" in French, "0 days" in English).
+    return days == 1 ? QCoreApplication::translate("sysinfo", "1 day, %1", "up time").arg(time)
+                     : QCoreApplication::translate("sysinfo", "%n days, %1", "up time", days).arg(time);
 }
 
 QList<Fact> gatherFacts()
@@ -98,42 +102,47 @@ QList<Fact> gatherFacts()
         facts.append({QString::fromLatin1(category), item, value.isEmpty() ? unknown() : value});
     };
 
-    add(summaryCategory, QStringLiteral("OS Name"), QSysInfo::prettyProductName());
-    add(summaryCategory, QStringLiteral("Version"), QSysInfo::productVersion());
-    add(summaryCategory, QStringLiteral("Kernel"),
+    add(summaryCategory, QCoreApplication::translate("sysinfo", "OS Name"), QSysInfo::prettyProductName());
+    add(summaryCategory, QCoreApplication::translate("sysinfo", "Version"), QSysInfo::productVersion());
+    add(summaryCategory, QCoreApplication::translate("sysinfo", "Kernel"),
         QSysInfo::kernelType() + QLatin1Char(' ') + QSysInfo::kernelVersion());
-    add(summaryCategory, QStringLiteral("System Name"), QSysInfo::machineHostName());
-    add(summaryCategory, QStringLiteral("System Type"), QSysInfo::currentCpuArchitecture());
+    add(summaryCategory, QCoreApplication::translate("sysinfo", "System Name"), QSysInfo::machineHostName());
+    add(summaryCategory, QCoreApplication::translate("sysinfo", "System Type"), QSysInfo::currentCpuArchitecture());
 
     Processor cpu = parseCpuInfo(readSystemFile(QStringLiteral("/proc/cpuinfo")));
     if (cpu.logical == 0)
         cpu.logical = QThread::idealThreadCount();
-    add(summaryCategory, QStringLiteral("Processor"), cpu.model);
-    add(summaryCategory, QStringLiteral("Cores"),
-        cpu.cores > 0 ? QStringLiteral("%1 Core(s), %2 Logical Processor(s)").arg(cpu.cores).arg(cpu.logical)
-                      : QStringLiteral("%1 Logical Processor(s)").arg(cpu.logical));
+    add(summaryCategory, QCoreApplication::translate("sysinfo", "Processor"), cpu.model);
+    add(summaryCategory, QCoreApplication::translate("sysinfo", "Cores"),
+        cpu.cores > 0 ? QCoreApplication::translate("sysinfo", "%1 Core(s), %2 Logical Processor(s)")
+                            .arg(cpu.cores)
+                            .arg(cpu.logical)
+                      : QCoreApplication::translate("sysinfo", "%1 Logical Processor(s)").arg(cpu.logical));
 
     const Memory memory = parseMemInfo(readSystemFile(QStringLiteral("/proc/meminfo")));
-    add(summaryCategory, QStringLiteral("Installed Physical Memory"), sizeText(memory.total));
-    add(summaryCategory, QStringLiteral("Available Physical Memory"), sizeText(memory.available));
+    add(summaryCategory, QCoreApplication::translate("sysinfo", "Installed Physical Memory"), sizeText(memory.total));
+    add(summaryCategory, QCoreApplication::translate("sysinfo", "Available Physical Memory"),
+        sizeText(memory.available));
 
     bool ok = false;
     const double upSeconds = readSystemFile(QStringLiteral("/proc/uptime")).split(' ').value(0).toDouble(&ok);
-    add(summaryCategory, QStringLiteral("Up Time"), ok ? upTimeText(static_cast<qint64>(upSeconds)) : unknown());
+    add(summaryCategory, QCoreApplication::translate("sysinfo", "Up Time"),
+        ok ? upTimeText(static_cast<qint64>(upSeconds)) : unknown());
 
     const QLocale locale = QLocale::system();
-    add(summaryCategory, QStringLiteral("Locale"),
-        locale.language() == QLocale::C ? QStringLiteral("C (no language or region set)")
+    add(summaryCategory, QCoreApplication::translate("sysinfo", "Locale"),
+        locale.language() == QLocale::C ? QCoreApplication::translate("sysinfo", "C (no language or region set)")
                                         : QStringLiteral("%1 (%2, %3)")
                                               .arg(locale.name(), QLocale::languageToString(locale.language()),
                                                    QLocale::territoryToString(locale.territory())));
-    add(summaryCategory, QStringLiteral("Time Zone"), QString::fromUtf8(QTimeZone::systemTimeZoneId()));
+    add(summaryCategory, QCoreApplication::translate("sysinfo", "Time Zone"),
+        QString::fromUtf8(QTimeZone::systemTimeZoneId()));
 
     const QList<QScreen *> screens = QGuiApplication::screens();
     for (qsizetype i = 0; i < screens.size(); ++i) {
         const QScreen *screen = screens.at(i);
         const QSize pixels = screen->geometry().size() * screen->devicePixelRatio();
-        QString value = QStringLiteral("%1 x %2 pixels, %3 Hz, %4 dpi")
+        QString value = QCoreApplication::translate("sysinfo", "%1 x %2 pixels, %3 Hz, %4 dpi")
                             .arg(pixels.width())
                             .arg(pixels.height())
                             .arg(qRound(screen->refreshRate()))
@@ -142,15 +151,15 @@ QList<Fact> gatherFacts()
             QStringList{screen->manufacturer(), screen->model(), screen->name()}.join(QLatin1Char(' '));
         if (!name.trimmed().isEmpty())
             value = name.simplified() + QStringLiteral(": ") + value;
-        add(displayCategory, QStringLiteral("Display %1").arg(i + 1), value);
+        add(displayCategory, QCoreApplication::translate("sysinfo", "Display %1").arg(i + 1), value);
     }
     if (screens.isEmpty())
-        add(displayCategory, QStringLiteral("Display"), unknown());
+        add(displayCategory, QCoreApplication::translate("sysinfo", "Display"), unknown());
 
-    add(softwareCategory, QStringLiteral("Toolkit Version"),
+    add(softwareCategory, QCoreApplication::translate("sysinfo", "Toolkit Version"),
         QStringLiteral("Qt %1").arg(QString::fromLatin1(qVersion())));
-    add(softwareCategory, QStringLiteral("Build ABI"), QSysInfo::buildAbi());
-    add(softwareCategory, QStringLiteral("Platform Plugin"), QGuiApplication::platformName());
+    add(softwareCategory, QCoreApplication::translate("sysinfo", "Build ABI"), QSysInfo::buildAbi());
+    add(softwareCategory, QCoreApplication::translate("sysinfo", "Platform Plugin"), QGuiApplication::platformName());
     return facts;
 }
 

@@ -10,16 +10,18 @@
 
 namespace sysinfo {
 
-// One line of the summary, under its category.
+// One line of the summary, under its category (its English name); the item
+// and the value as shown.
 struct Fact {
     QString category;
     QString item;
     QString value;
 };
 
-inline constexpr const char *summaryCategory = "System Summary";
-inline constexpr const char *displayCategory = "Display";
-inline constexpr const char *softwareCategory = "Software Environment";
+// The categories by their English names; the window shows them translated.
+inline constexpr const char *summaryCategory = QT_TRANSLATE_NOOP("sysinfo", "System Summary");
+inline constexpr const char *displayCategory = QT_TRANSLATE_NOOP("sysinfo", "Display");
+inline constexpr const char *softwareCategory = QT_TRANSLATE_NOOP("sysinfo", "Software Environment");
 
 struct Processor {
     QString model;

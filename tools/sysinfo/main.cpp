@@ -1,3 +1,4 @@
+#include "language.h"
 #include "sysinfowindow.h"
 
 #include <QApplication>
@@ -7,7 +8,9 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("System Information"));
+    // The language the system asks for, as the program that started it.
+    rt::chooseLanguage();
+    QApplication::setApplicationName(sysinfo::SysInfoWindow::tr("System Information"));
     sysinfo::SysInfoWindow window(sysinfo::gatherFacts());
     window.setGeometry(
         QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(), window.screen()->availableGeometry()));

@@ -1,5 +1,6 @@
 #include "sysinfowindow.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QKeySequence>
@@ -17,18 +18,24 @@ SysInfoWindow::SysInfoWindow(QList<Fact> facts, QWidget *parent)
     , m_categories(new QTreeWidget)
     , m_items(new QTreeWidget)
 {
-    setWindowTitle(QStringLiteral("System Information"));
+    setWindowTitle(tr("System Information"));
     resize(760, 440);
 
     m_categories->setHeaderHidden(true);
     m_categories->setColumnCount(1);
-    auto *summary = new QTreeWidgetItem(m_categories, {QString::fromLatin1(summaryCategory)});
-    for (const char *category : {displayCategory, softwareCategory})
-        new QTreeWidgetItem(summary, {QString::fromLatin1(category)});
+    // Each category shown in the language, known by its English name.
+    auto category = [](QTreeWidgetItem *item, const char *name) {
+        item->setText(0, QCoreApplication::translate("sysinfo", name));
+        item->setData(0, Qt::UserRole, QString::fromLatin1(name));
+        return item;
+    };
+    auto *summary = category(new QTreeWidgetItem(m_categories), summaryCategory);
+    for (const char *name : {displayCategory, softwareCategory})
+        category(new QTreeWidgetItem(summary), name);
     m_categories->expandAll();
 
     m_items->setColumnCount(2);
-    m_items->setHeaderLabels({QStringLiteral("Item"), QStringLiteral("Value")});
+    m_items->setHeaderLabels({tr("Item"), tr("Value")});
     m_items->setRootIsDecorated(false);
     m_items->setAlternatingRowColors(true);
     m_items->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -52,7 +59,7 @@ SysInfoWindow::SysInfoWindow(QList<Fact> facts, QWidget *parent)
 
     connect(m_categories, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *current) {
         if (current)
-            showCategory(current->text(0));
+            showCategory(current->data(0, Qt::UserRole).toString());
     });
     m_categories->setCurrentItem(summary);
     buttons->button(QDialogButtonBox::Close)->setFocus();

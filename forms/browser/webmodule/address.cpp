@@ -1,5 +1,8 @@
 #include "address.h"
 
+#include <QCoreApplication>
+#include <QVariant>
+
 #include <QUrlQuery>
 
 namespace {
@@ -42,43 +45,55 @@ Explanation explain(const QString &typed)
 {
     switch (readAddress(typed).refusal) {
     case Refusal::Empty:
-        return {QStringLiteral("No address to open"),
-                QStringLiteral("The address box was empty. Type an address such as https://www.example.org/ "
+        return {QCoreApplication::translate("Address", "No address to open"),
+                QCoreApplication::translate(
+                    "Address", "The address box was empty. Type an address such as https://www.example.org/ "
                                "and press Enter.")};
     case Refusal::Script:
-        return {QStringLiteral("Scripts are not run"),
-                QStringLiteral("An address that starts with javascript: is a script to run in the page shown. "
+        return {QCoreApplication::translate("Address", "Scripts are not run"),
+                QCoreApplication::translate(
+                    "Address", "An address that starts with javascript: is a script to run in the page shown. "
                                "The browser runs no script typed in the address box.")};
     case Refusal::OtherScheme:
-        return {QStringLiteral("Not opened here"),
-                QStringLiteral("Addresses that start with %1: belong to other programs. This browser opens web "
+        return {QCoreApplication::translate("Address", "Not opened here"),
+                QCoreApplication::translate(
+                    "Address", "Addresses that start with %1: belong to other programs. This browser opens web "
                                "pages (http: and https:), files (file:) and its own pages (temporia:), and hands "
                                "nothing to another program.")
                     .arg(QUrl(cleaned(typed)).scheme().toHtmlEscaped())};
     case Refusal::None: // this page asked for by hand, with an address that opens
-        return {QStringLiteral("Nothing refused"),
-                QStringLiteral("This address can be opened: type it in the address box and press Enter.")};
+        return {QCoreApplication::translate("Address", "Nothing refused"),
+                QCoreApplication::translate("Address",
+                                            "This address can be opened: type it in the address box and press Enter.")};
     case Refusal::NotAnAddress:
         break;
     }
-    return {QStringLiteral("Not an address"),
-            QStringLiteral("This is not written as an address. A web address has no spaces and looks like "
-                           "www.example.org or https://www.example.org/page.html.")};
+    return {QCoreApplication::translate("Address", "Not an address"),
+            QCoreApplication::translate("Address",
+                                        "This is not written as an address. A web address has no spaces and looks like "
+                                        "www.example.org or https://www.example.org/page.html.")};
 }
 
 // A page of the program's own site around the given main part. Its rules
 // forbid any script to run.
 QByteArray sitePage(const QString &title, const QString &main)
 {
+    // In the language the program speaks (it says which; the module links none of its code).
+    const QString language = qApp->property("temporiaLanguage").toString();
     return QStringLiteral(
-               "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+               "<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n<meta charset=\"utf-8\">\n"
                "<meta http-equiv=\"Content-Security-Policy\" content=\"script-src 'none'; object-src 'none'\">\n"
-               "<title>TEMPORIA - %1</title>\n<link rel=\"stylesheet\" href=\"site.css\">\n</head>\n<body>\n"
-               "<header><h1>TEMPORIA</h1><p>A perpetual calendar for the years 0 to 9999</p></header>\n"
-               "<nav><a href=\"index.html\">Welcome</a>\n<a href=\"calendar.html\">Using the calendar</a>\n"
-               "<a href=\"leap.html\">The leap-year rule</a>\n<a href=\"keys.html\">Keyboard keys</a></nav>\n"
-               "<main>\n%2</main>\n</body>\n</html>\n")
-        .arg(title, main)
+               "<title>TEMPORIA - %2</title>\n<link rel=\"stylesheet\" href=\"site.css\">\n</head>\n<body>\n"
+               "<header><h1>TEMPORIA</h1><p>%3</p></header>\n"
+               "<nav><a href=\"index.html\">%4</a>\n<a href=\"calendar.html\">%5</a>\n"
+               "<a href=\"leap.html\">%6</a>\n<a href=\"keys.html\">%7</a></nav>\n"
+               "<main>\n%8</main>\n</body>\n</html>\n")
+        .arg(language.isEmpty() ? QStringLiteral("en") : language, title,
+             QCoreApplication::translate("Address", "A perpetual calendar for the years 0 to 9999"),
+             QCoreApplication::translate("Address", "Welcome"),
+             QCoreApplication::translate("Address", "Using the calendar"),
+             QCoreApplication::translate("Address", "The leap-year rule"),
+             QCoreApplication::translate("Address", "Keyboard keys"), main)
         .toUtf8();
 }
 
@@ -127,11 +142,12 @@ QByteArray refusalPage(const QUrl &url)
 {
     const QString typed = QUrlQuery(url).queryItemValue(QLatin1String(typedItem), QUrl::FullyDecoded);
     const Explanation e = explain(typed);
-    const QString shown = typed.isEmpty() ? QStringLiteral("(nothing)") : typed.toHtmlEscaped();
+    const QString shown = typed.isEmpty() ? QCoreApplication::translate("Address", "(nothing)") : typed.toHtmlEscaped();
     // The typed text is only ever shown, escaped; and should it ever slip
     // through, the page's own rules forbid it to run.
     return sitePage(e.title,
-                    QStringLiteral("<h2>This address cannot be opened</h2>\n"
+                    QCoreApplication::translate(
+                        "Address", "<h2>This address cannot be opened</h2>\n"
                                    "<p>Typed in the address box: <code class=\"typed\">%1</code></p>\n<p>%2</p>\n"
                                    "<p>Nothing was run, and nothing was handed to another program. Correct the "
                                    "address and press Enter again, or go back to the <a href=\"index.html\">welcome "
@@ -163,9 +179,11 @@ QUrl stoppedAddress(const QUrl &url)
 QByteArray stoppedPage(const QUrl &url)
 {
     const QString address = stoppedAddress(url).toString();
-    const QString shown = address.isEmpty() ? QStringLiteral("(no address)") : address.toHtmlEscaped();
-    return sitePage(QStringLiteral("Page stopped"),
-                    QStringLiteral("<h2>This page stopped</h2>\n"
+    const QString shown =
+        address.isEmpty() ? QCoreApplication::translate("Address", "(no address)") : address.toHtmlEscaped();
+    return sitePage(QCoreApplication::translate("Address", "Page stopped"),
+                    QCoreApplication::translate(
+                        "Address", "<h2>This page stopped</h2>\n"
                                    "<p>The page <code class=\"typed\">%1</code> stopped working and is no longer "
                                    "shown. The rest of the program carries on.</p>\n"
                                    "<p>Press <b>Refresh</b> to load it again, or go to the <a href=\"index.html\">"

@@ -56,7 +56,7 @@ EngineBrowser::EngineBrowser(QWidget *parent)
     m_view->setPage(new Page(m_profile, m_view));
 
     // Inside the window's page view, the page the engine draws.
-    m_view->setAccessibleName(QStringLiteral("Page"));
+    m_view->setAccessibleName(QCoreApplication::translate("EngineBrowser", "Page", "the web page shown"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);

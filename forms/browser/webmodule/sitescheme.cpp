@@ -3,8 +3,10 @@
 #include "address.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QVariant>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 
@@ -40,7 +42,13 @@ void SiteScheme::requestStarted(QWebEngineUrlRequestJob *job)
     QString path = url.path();
     if (path.isEmpty() || path == QLatin1String("/"))
         path = QStringLiteral("/index.html");
-    const QFileInfo page(QStringLiteral(":/site") + path);
+    // The page in the language the program speaks where it is translated
+    // (the program says which; this module links none of its code), the
+    // style sheet and any page not translated from the site's own folder.
+    const QString language = qApp->property("temporiaLanguage").toString();
+    QFileInfo page(QStringLiteral(":/site/%1%2").arg(language, path));
+    if (language.isEmpty() || language == QLatin1String("en") || !page.isFile())
+        page = QFileInfo(QStringLiteral(":/site") + path);
     if (path.contains(QLatin1String("/..")) || !page.isFile()) {
         job->fail(QWebEngineUrlRequestJob::UrlNotFound);
         return;

@@ -1,0 +1,825 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>Address</name>
+    <message>
+        <source>No address to open</source>
+        <translation>No hay ninguna dirección que abrir</translation>
+    </message>
+    <message>
+        <source>The address box was empty. Type an address such as https://www.example.org/ and press Enter.</source>
+        <translation>El cuadro de dirección estaba vacío. Escriba una dirección como https://www.example.org/ y pulse Intro.</translation>
+    </message>
+    <message>
+        <source>Scripts are not run</source>
+        <translation>No se ejecutan scripts</translation>
+    </message>
+    <message>
+        <source>An address that starts with javascript: is a script to run in the page shown. The browser runs no script typed in the address box.</source>
+        <translation>Una dirección que empieza por javascript: es un script para ejecutar en la página mostrada. El navegador no ejecuta ningún script escrito en el cuadro de dirección.</translation>
+    </message>
+    <message>
+        <source>Not opened here</source>
+        <translation>No se abre aquí</translation>
+    </message>
+    <message>
+        <source>Addresses that start with %1: belong to other programs. This browser opens web pages (http: and https:), files (file:) and its own pages (temporia:), and hands nothing to another program.</source>
+        <translation>Las direcciones que empiezan por %1: pertenecen a otros programas. Este navegador abre páginas web (http: y https:), archivos (file:) y sus propias páginas (temporia:), y no entrega nada a otro programa.</translation>
+    </message>
+    <message>
+        <source>Nothing refused</source>
+        <translation>No se ha rechazado nada</translation>
+    </message>
+    <message>
+        <source>This address can be opened: type it in the address box and press Enter.</source>
+        <translation>Esta dirección se puede abrir: escríbala en el cuadro de dirección y pulse Intro.</translation>
+    </message>
+    <message>
+        <source>Not an address</source>
+        <translation>No es una dirección</translation>
+    </message>
+    <message>
+        <source>This is not written as an address. A web address has no spaces and looks like www.example.org or https://www.example.org/page.html.</source>
+        <translation>Esto no está escrito como una dirección. Una dirección web no tiene espacios y se parece a www.example.org o https://www.example.org/page.html.</translation>
+    </message>
+    <message>
+        <source>A perpetual calendar for the years 0 to 9999</source>
+        <translation>Un calendario perpetuo para los años 0 a 9999</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Bienvenida</translation>
+    </message>
+    <message>
+        <source>Using the calendar</source>
+        <translation>Cómo usar el calendario</translation>
+    </message>
+    <message>
+        <source>The leap-year rule</source>
+        <translation>La regla de los años bisiestos</translation>
+    </message>
+    <message>
+        <source>Keyboard keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>(nothing)</source>
+        <translation>(nada)</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;This address cannot be opened&lt;/h2&gt;
+&lt;p&gt;Typed in the address box: &lt;code class=&quot;typed&quot;&gt;%1&lt;/code&gt;&lt;/p&gt;
+&lt;p&gt;%2&lt;/p&gt;
+&lt;p&gt;Nothing was run, and nothing was handed to another program. Correct the address and press Enter again, or go back to the &lt;a href=&quot;index.html&quot;&gt;welcome page&lt;/a&gt;.&lt;/p&gt;
+</source>
+        <translation>&lt;h2&gt;Esta dirección no se puede abrir&lt;/h2&gt;
+&lt;p&gt;Escrito en el cuadro de dirección: &lt;code class=&quot;typed&quot;&gt;%1&lt;/code&gt;&lt;/p&gt;
+&lt;p&gt;%2&lt;/p&gt;
+&lt;p&gt;No se ha ejecutado nada ni se ha entregado nada a otro programa. Corrija la dirección y vuelva a pulsar Intro, o vuelva a la &lt;a href=&quot;index.html&quot;&gt;página de bienvenida&lt;/a&gt;.&lt;/p&gt;
+</translation>
+    </message>
+    <message>
+        <source>(no address)</source>
+        <translation>(sin dirección)</translation>
+    </message>
+    <message>
+        <source>Page stopped</source>
+        <translation>Página detenida</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;This page stopped&lt;/h2&gt;
+&lt;p&gt;The page &lt;code class=&quot;typed&quot;&gt;%1&lt;/code&gt; stopped working and is no longer shown. The rest of the program carries on.&lt;/p&gt;
+&lt;p&gt;Press &lt;b&gt;Refresh&lt;/b&gt; to load it again, or go to the &lt;a href=&quot;index.html&quot;&gt;welcome page&lt;/a&gt;.&lt;/p&gt;
+</source>
+        <translation>&lt;h2&gt;Esta página se ha detenido&lt;/h2&gt;
+&lt;p&gt;La página &lt;code class=&quot;typed&quot;&gt;%1&lt;/code&gt; ha dejado de funcionar y ya no se muestra. El resto del programa sigue funcionando.&lt;/p&gt;
+&lt;p&gt;Pulse &lt;b&gt;Actualizar&lt;/b&gt; para volver a cargarla, o vaya a la &lt;a href=&quot;index.html&quot;&gt;página de bienvenida&lt;/a&gt;.&lt;/p&gt;
+</translation>
+    </message>
+</context>
+<context>
+    <name>DateGoto</name>
+    <message>
+        <source>&amp;Go to date...</source>
+        <translation>&amp;Ir a la fecha...</translation>
+    </message>
+    <message>
+        <source>Go to date:</source>
+        <translation>Ir a la fecha:</translation>
+    </message>
+    <message>
+        <source>Go to date</source>
+        <translation>Ir a la fecha</translation>
+    </message>
+    <message>
+        <source>A day, a month or a year, such as 14 July 1789, July 1789 or 1789; Up and Down recall the dates gone to</source>
+        <translation>Un día, un mes o un año, como 14 de julio de 1789, julio de 1789 o 1789; Arriba y Abajo recuperan las fechas ya visitadas</translation>
+    </message>
+    <message>
+        <source>14 July 1789</source>
+        <comment>an example of a date to type</comment>
+        <translation>14 de julio de 1789</translation>
+    </message>
+</context>
+<context>
+    <name>DateInput</name>
+    <message>
+        <source>“%1”: not a date; type one such as 14 July 1789 or 1789-07-14</source>
+        <translation>«%1»: no es una fecha; escriba una como 14 de julio de 1789 o 1789-07-14</translation>
+    </message>
+    <message>
+        <source>“%1”: “%2” is not a month&apos;s name</source>
+        <translation>«%1»: «%2» no es el nombre de un mes</translation>
+    </message>
+    <message>
+        <source>“%1”: “%2” could be %3</source>
+        <translation>«%1»: «%2» podría ser %3</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> o </translation>
+    </message>
+    <message>
+        <source>“%1”: years run from 0 to 9999</source>
+        <translation>«%1»: los años van de 0 a 9999</translation>
+    </message>
+    <message>
+        <source>“%1”: months run from 1 to 12</source>
+        <translation>«%1»: los meses van de 1 a 12</translation>
+    </message>
+    <message>
+        <source>“%1”: there is no month %2</source>
+        <translation>«%1»: no existe el mes %2</translation>
+    </message>
+    <message>
+        <source>“%1”: there is no day 0</source>
+        <translation>«%1»: no existe el día 0</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>February and its year</comment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>“%1”: %2 has %3 days</source>
+        <translation>«%1»: %2 tiene %3 días</translation>
+    </message>
+    <message>
+        <source>Type a date, such as 14 July 1789 or 1789-07-14</source>
+        <translation>Escriba una fecha, como 14 de julio de 1789 o 1789-07-14</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>hoy</translation>
+    </message>
+</context>
+<context>
+    <name>DayFacts</name>
+    <message>
+        <source>today</source>
+        <translation>hoy</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <translation>mañana</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <translation>ayer</translation>
+    </message>
+    <message numerus="yes">
+        <source>in %Ln days</source>
+        <comment>two days or more</comment>
+        <translation>
+            <numerusform>dentro de %Ln día</numerusform>
+            <numerusform>dentro de %Ln días</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln days ago</source>
+        <comment>two days or more</comment>
+        <translation>
+            <numerusform>hace %Ln día</numerusform>
+            <numerusform>hace %Ln días</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the chosen day</source>
+        <translation>el día elegido</translation>
+    </message>
+    <message>
+        <source>the day after the chosen day</source>
+        <translation>el día siguiente al día elegido</translation>
+    </message>
+    <message>
+        <source>the day before the chosen day</source>
+        <translation>el día anterior al día elegido</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln days after the chosen day</source>
+        <comment>two days or more</comment>
+        <translation>
+            <numerusform>%Ln día después del día elegido</numerusform>
+            <numerusform>%Ln días después del día elegido</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln days before the chosen day</source>
+        <comment>two days or more</comment>
+        <translation>
+            <numerusform>%Ln día antes del día elegido</numerusform>
+            <numerusform>%Ln días antes del día elegido</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <comment>the cell&apos;s marks, then what its day is</comment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>week %1</source>
+        <comment>the ISO week</comment>
+        <translation>semana %1</translation>
+    </message>
+    <message>
+        <source>week %1 of %2</source>
+        <comment>the ISO week and its year</comment>
+        <translation>semana %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4</source>
+        <comment>the date, its day of the year, its week, how far it is from today</comment>
+        <translation>%1, %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4, %5</source>
+        <comment>the date, its day of the year, its week, how far it is from today and from the chosen day</comment>
+        <translation>%1, %2, %3, %4, %5</translation>
+    </message>
+    <message numerus="yes">
+        <source>day %1 of %n</source>
+        <comment>the day of the year, of the days in the year</comment>
+        <translation>
+            <numerusform>día %1 de %n</numerusform>
+            <numerusform>día %1 de %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>EngineBrowser</name>
+    <message>
+        <source>Page</source>
+        <comment>the web page shown</comment>
+        <translation>Página</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>MONTH</source>
+        <comment>the title over the month selector</comment>
+        <translation>MES</translation>
+    </message>
+    <message>
+        <source>MILLENIUM</source>
+        <comment>the title over the thousands digit of the year</comment>
+        <translation>MILENIO</translation>
+    </message>
+    <message>
+        <source>CENTURY</source>
+        <comment>the title over the hundreds digit of the year</comment>
+        <translation>SIGLO</translation>
+    </message>
+    <message>
+        <source>DECADE</source>
+        <comment>the title over the tens digit of the year</comment>
+        <translation>DÉCADA</translation>
+    </message>
+    <message>
+        <source>YEAR</source>
+        <comment>the title over the units digit of the year</comment>
+        <translation>AÑO</translation>
+    </message>
+    <message>
+        <source>&amp;Temporia</source>
+        <comment>the button that shows the chosen month</comment>
+        <translation>&amp;Temporia</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <source>Month to show</source>
+        <translation>Mes que se muestra</translation>
+    </message>
+    <message>
+        <source>Millenium</source>
+        <translation>Milenio</translation>
+    </message>
+    <message>
+        <source>Thousands digit of the year</source>
+        <translation>Cifra de los millares del año</translation>
+    </message>
+    <message>
+        <source>Century</source>
+        <translation>Siglo</translation>
+    </message>
+    <message>
+        <source>Hundreds digit of the year</source>
+        <translation>Cifra de las centenas del año</translation>
+    </message>
+    <message>
+        <source>Decade</source>
+        <translation>Década</translation>
+    </message>
+    <message>
+        <source>Tens digit of the year</source>
+        <translation>Cifra de las decenas del año</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>Units digit of the year</source>
+        <translation>Cifra de las unidades del año</translation>
+    </message>
+    <message>
+        <source>Shows the chosen month in the grid</source>
+        <translation>Muestra el mes elegido en la cuadrícula</translation>
+    </message>
+    <message>
+        <source>%1, row %2</source>
+        <comment>a day cell: the weekday of its column and the grid&apos;s row</comment>
+        <translation>%1, fila %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a selector&apos;s list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Choose a month from the list: %1.</source>
+        <translation>Elija un mes de la lista: %1.</translation>
+    </message>
+    <message>
+        <source>Choose a digit from the list: %1.</source>
+        <translation>Elija una cifra de la lista: %1.</translation>
+    </message>
+    <message>
+        <source>“%1” is not in the list. %2</source>
+        <comment>what was typed, then what to choose</comment>
+        <translation>«%1» no está en la lista. %2</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <comment>the mark on today&apos;s cell</comment>
+        <translation>hoy</translation>
+    </message>
+    <message>
+        <source>chosen day</source>
+        <comment>the mark on the chosen day&apos;s cell</comment>
+        <translation>día elegido</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>%1 Help</source>
+        <comment>the program&apos;s name</comment>
+        <translation>Ayuda de %1</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Página de ayuda</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navegación</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Adelante</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Contenido</translation>
+    </message>
+</context>
+<context>
+    <name>MDIForm1</name>
+    <message>
+        <source>A 10000 YEAR TEMPORIA</source>
+        <translation>TEMPORIA DE 10000 AÑOS</translation>
+    </message>
+    <message>
+        <source>Background photograph</source>
+        <translation>Fotografía de fondo</translation>
+    </message>
+    <message>
+        <source>A click here minimises or restores the calendar</source>
+        <translation>Un clic aquí minimiza o restaura el calendario</translation>
+    </message>
+</context>
+<context>
+    <name>MonthActions</name>
+    <message>
+        <source>&amp;Copy month</source>
+        <translation>&amp;Copiar el mes</translation>
+    </message>
+    <message>
+        <source>&amp;Print month...</source>
+        <translation>Im&amp;primir el mes...</translation>
+    </message>
+    <message>
+        <source>Print pre&amp;view...</source>
+        <translation>&amp;Vista previa de impresión...</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>C&amp;opiar</translation>
+    </message>
+    <message>
+        <source>P&amp;aste</source>
+        <translation>P&amp;egar</translation>
+    </message>
+    <message>
+        <source>&amp;Week numbers</source>
+        <translation>Números de &amp;semana</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>%1 could not be printed on the printer %2.</source>
+        <translation>No se pudo imprimir %1 en la impresora %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be printed on the file %2.</source>
+        <translation>No se pudo imprimir %1 en el archivo %2.</translation>
+    </message>
+</context>
+<context>
+    <name>WebBrowser</name>
+    <message>
+        <source>Web pages cannot be shown here.
+
+%1</source>
+        <translation>Aquí no se pueden mostrar páginas web.
+
+%1</translation>
+    </message>
+    <message>
+        <source>No page view</source>
+        <translation>Sin vista de página</translation>
+    </message>
+</context>
+<context>
+    <name>WeekColumn</name>
+    <message>
+        <source>WK</source>
+        <comment>the header over the week numbers</comment>
+        <translation>sem.</translation>
+    </message>
+    <message>
+        <source>Wk</source>
+        <comment>the week numbers&apos; header in copied text, two letters at most</comment>
+        <translation>Sm</translation>
+    </message>
+    <message>
+        <source>Week number</source>
+        <translation>Número de semana</translation>
+    </message>
+    <message>
+        <source>week %1</source>
+        <translation>semana %1</translation>
+    </message>
+</context>
+<context>
+    <name>calendarnames</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a month&apos;s name and its year, as a title</comment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3 %4</source>
+        <comment>weekday, day, month and year</comment>
+        <translation>%1, %2 de %3 de %4</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>About %1</source>
+        <comment>the program&apos;s name</comment>
+        <translation>Acerca de %1</translation>
+    </message>
+    <message>
+        <source>TEMPORIA logo</source>
+        <translation>Logotipo de TEMPORIA</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>Info. &amp;sistema...</translation>
+    </message>
+    <message>
+        <source>Starts the System Information program</source>
+        <translation>Inicia el programa Información del sistema</translation>
+    </message>
+    <message>
+        <source>the TEMPORIA authors</source>
+        <comment>after &quot;All rights held by&quot;</comment>
+        <translation>los autores de TEMPORIA</translation>
+    </message>
+    <message>
+        <source>Thanks for using this program. Do visit the web site for details</source>
+        <translation>Gracias por usar este programa. Más detalles en el sitio web</translation>
+    </message>
+    <message>
+        <source>Requirment: WIN 9X</source>
+        <comment>what the program needs to run</comment>
+        <translation>Requisito: WIN 9X</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>All rights held by</source>
+        <comment>before &quot;the TEMPORIA authors&quot;</comment>
+        <translation>Derechos reservados:</translation>
+    </message>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>La información del sistema no está disponible en este momento</translation>
+    </message>
+</context>
+<context>
+    <name>frmBrowser</name>
+    <message>
+        <source>Navigate my site</source>
+        <translation>Recorrer mi sitio</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navegación</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Adelante</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Page view</source>
+        <translation>Vista de la página</translation>
+    </message>
+    <message>
+        <source>Address bar</source>
+        <translation>Barra de direcciones</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Dirección:</translation>
+    </message>
+    <message>
+        <source>Working...</source>
+        <translation>Cargando...</translation>
+    </message>
+</context>
+<context>
+    <name>frmSplash</name>
+    <message>
+        <source>The TEMPORIA developers</source>
+        <translation>El equipo de TEMPORIA</translation>
+    </message>
+    <message>
+        <source>Requirment: WIN 9x</source>
+        <comment>what the program needs to run</comment>
+        <translation>Requisito: WIN 9x</translation>
+    </message>
+    <message>
+        <source>© 2026 TEMPORIA developers</source>
+        <translation>© 2026 el equipo de TEMPORIA</translation>
+    </message>
+    <message>
+        <source>Made by independent volunteers</source>
+        <translation>Hecho por voluntarios</translation>
+    </message>
+    <message>
+        <source>Freeware: everyone may copy and pass on TEMPORIA free of charge.</source>
+        <translation>Freeware: cualquiera puede copiar y distribuir TEMPORIA gratis.</translation>
+    </message>
+</context>
+<context>
+    <name>rt</name>
+    <message>
+        <source>Run-time error &apos;%1&apos;:
+
+%2</source>
+        <translation>Error en tiempo de ejecución &apos;%1&apos;:
+
+%2</translation>
+    </message>
+    <message>
+        <source>Invalid procedure call or argument</source>
+        <translation>Llamada a procedimiento o argumento no válidos</translation>
+    </message>
+    <message>
+        <source>Overflow</source>
+        <translation>Desbordamiento</translation>
+    </message>
+    <message>
+        <source>Subscript out of range</source>
+        <translation>Subíndice fuera del intervalo</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>No se encontró el archivo</translation>
+    </message>
+    <message>
+        <source>Object required</source>
+        <translation>Se requiere un objeto</translation>
+    </message>
+    <message>
+        <source>Method failed</source>
+        <translation>Error en el método</translation>
+    </message>
+    <message>
+        <source>Application-defined or object-defined error</source>
+        <translation>Error definido por la aplicación o el objeto</translation>
+    </message>
+</context>
+<context>
+    <name>rt::Toolbar</name>
+    <message>
+        <source>More buttons</source>
+        <translation>Más botones</translation>
+    </message>
+</context>
+<context>
+    <name>sysinfo</name>
+    <message>
+        <source>Not available</source>
+        <translation>No disponible</translation>
+    </message>
+    <message>
+        <source>1 day, %1</source>
+        <comment>up time</comment>
+        <translation>1 día, %1</translation>
+    </message>
+    <message>
+        <source>OS Name</source>
+        <translation>Nombre del sistema operativo</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <source>Kernel</source>
+        <translation>Núcleo</translation>
+    </message>
+    <message>
+        <source>System Name</source>
+        <translation>Nombre del sistema</translation>
+    </message>
+    <message>
+        <source>System Type</source>
+        <translation>Tipo de sistema</translation>
+    </message>
+    <message>
+        <source>Processor</source>
+        <translation>Procesador</translation>
+    </message>
+    <message>
+        <source>Cores</source>
+        <translation>Núcleos</translation>
+    </message>
+    <message>
+        <source>%1 Core(s), %2 Logical Processor(s)</source>
+        <translation>%1 núcleo(s), %2 procesador(es) lógico(s)</translation>
+    </message>
+    <message>
+        <source>%1 Logical Processor(s)</source>
+        <translation>%1 procesador(es) lógico(s)</translation>
+    </message>
+    <message>
+        <source>Installed Physical Memory</source>
+        <translation>Memoria física instalada</translation>
+    </message>
+    <message>
+        <source>Available Physical Memory</source>
+        <translation>Memoria física disponible</translation>
+    </message>
+    <message>
+        <source>Up Time</source>
+        <translation>Tiempo de actividad</translation>
+    </message>
+    <message>
+        <source>Locale</source>
+        <translation>Configuración regional</translation>
+    </message>
+    <message>
+        <source>C (no language or region set)</source>
+        <translation>C (sin idioma ni región)</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>Zona horaria</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels, %3 Hz, %4 dpi</source>
+        <translation>%1 x %2 píxeles, %3 Hz, %4 ppp</translation>
+    </message>
+    <message>
+        <source>Display %1</source>
+        <translation>Pantalla %1</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Pantalla</translation>
+    </message>
+    <message>
+        <source>Toolkit Version</source>
+        <translation>Versión del toolkit</translation>
+    </message>
+    <message>
+        <source>Build ABI</source>
+        <translation>ABI de compilación</translation>
+    </message>
+    <message>
+        <source>Platform Plugin</source>
+        <translation>Complemento de plataforma</translation>
+    </message>
+    <message>
+        <source>System Summary</source>
+        <translation>Resumen del sistema</translation>
+    </message>
+    <message>
+        <source>Software Environment</source>
+        <translation>Entorno de software</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days, %1</source>
+        <comment>up time</comment>
+        <translation>
+            <numerusform>%n día, %1</numerusform>
+            <numerusform>%n días, %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>sysinfo::SysInfoWindow</name>
+    <message>
+        <source>System Information</source>
+        <translation>Información del sistema</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+</context>
+</TS>

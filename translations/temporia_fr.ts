@@ -1,0 +1,825 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>Address</name>
+    <message>
+        <source>No address to open</source>
+        <translation>Aucune adresse à ouvrir</translation>
+    </message>
+    <message>
+        <source>The address box was empty. Type an address such as https://www.example.org/ and press Enter.</source>
+        <translation>La zone d’adresse était vide. Tapez une adresse comme https://www.example.org/ puis appuyez sur Entrée.</translation>
+    </message>
+    <message>
+        <source>Scripts are not run</source>
+        <translation>Les scripts ne sont pas exécutés</translation>
+    </message>
+    <message>
+        <source>An address that starts with javascript: is a script to run in the page shown. The browser runs no script typed in the address box.</source>
+        <translation>Une adresse qui commence par javascript: est un script à exécuter dans la page affichée. Le navigateur n’exécute aucun script tapé dans la zone d’adresse.</translation>
+    </message>
+    <message>
+        <source>Not opened here</source>
+        <translation>Non ouvert ici</translation>
+    </message>
+    <message>
+        <source>Addresses that start with %1: belong to other programs. This browser opens web pages (http: and https:), files (file:) and its own pages (temporia:), and hands nothing to another program.</source>
+        <translation>Les adresses qui commencent par %1: appartiennent à d’autres programmes. Ce navigateur ouvre les pages web (http: et https:), les fichiers (file:) et ses propres pages (temporia:), et ne transmet rien à un autre programme.</translation>
+    </message>
+    <message>
+        <source>Nothing refused</source>
+        <translation>Rien n’a été refusé</translation>
+    </message>
+    <message>
+        <source>This address can be opened: type it in the address box and press Enter.</source>
+        <translation>Cette adresse peut être ouverte : tapez-la dans la zone d’adresse et appuyez sur Entrée.</translation>
+    </message>
+    <message>
+        <source>Not an address</source>
+        <translation>Ce n’est pas une adresse</translation>
+    </message>
+    <message>
+        <source>This is not written as an address. A web address has no spaces and looks like www.example.org or https://www.example.org/page.html.</source>
+        <translation>Ceci n’est pas écrit comme une adresse. Une adresse web ne contient pas d’espace et ressemble à www.example.org ou https://www.example.org/page.html.</translation>
+    </message>
+    <message>
+        <source>A perpetual calendar for the years 0 to 9999</source>
+        <translation>Un calendrier perpétuel pour les années 0 à 9999</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Bienvenue</translation>
+    </message>
+    <message>
+        <source>Using the calendar</source>
+        <translation>Utiliser le calendrier</translation>
+    </message>
+    <message>
+        <source>The leap-year rule</source>
+        <translation>La règle des années bissextiles</translation>
+    </message>
+    <message>
+        <source>Keyboard keys</source>
+        <translation>Touches du clavier</translation>
+    </message>
+    <message>
+        <source>(nothing)</source>
+        <translation>(rien)</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;This address cannot be opened&lt;/h2&gt;
+&lt;p&gt;Typed in the address box: &lt;code class=&quot;typed&quot;&gt;%1&lt;/code&gt;&lt;/p&gt;
+&lt;p&gt;%2&lt;/p&gt;
+&lt;p&gt;Nothing was run, and nothing was handed to another program. Correct the address and press Enter again, or go back to the &lt;a href=&quot;index.html&quot;&gt;welcome page&lt;/a&gt;.&lt;/p&gt;
+</source>
+        <translation>&lt;h2&gt;Cette adresse ne peut pas être ouverte&lt;/h2&gt;
+&lt;p&gt;Tapé dans la zone d’adresse : &lt;code class=&quot;typed&quot;&gt;%1&lt;/code&gt;&lt;/p&gt;
+&lt;p&gt;%2&lt;/p&gt;
+&lt;p&gt;Rien n’a été exécuté et rien n’a été transmis à un autre programme. Corrigez l’adresse et appuyez de nouveau sur Entrée, ou revenez à la &lt;a href=&quot;index.html&quot;&gt;page d’accueil&lt;/a&gt;.&lt;/p&gt;
+</translation>
+    </message>
+    <message>
+        <source>(no address)</source>
+        <translation>(aucune adresse)</translation>
+    </message>
+    <message>
+        <source>Page stopped</source>
+        <translation>Page arrêtée</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;This page stopped&lt;/h2&gt;
+&lt;p&gt;The page &lt;code class=&quot;typed&quot;&gt;%1&lt;/code&gt; stopped working and is no longer shown. The rest of the program carries on.&lt;/p&gt;
+&lt;p&gt;Press &lt;b&gt;Refresh&lt;/b&gt; to load it again, or go to the &lt;a href=&quot;index.html&quot;&gt;welcome page&lt;/a&gt;.&lt;/p&gt;
+</source>
+        <translation>&lt;h2&gt;Cette page s’est arrêtée&lt;/h2&gt;
+&lt;p&gt;La page &lt;code class=&quot;typed&quot;&gt;%1&lt;/code&gt; a cessé de fonctionner et n’est plus affichée. Le reste du programme continue.&lt;/p&gt;
+&lt;p&gt;Appuyez sur &lt;b&gt;Actualiser&lt;/b&gt; pour la recharger, ou allez à la &lt;a href=&quot;index.html&quot;&gt;page d’accueil&lt;/a&gt;.&lt;/p&gt;
+</translation>
+    </message>
+</context>
+<context>
+    <name>DateGoto</name>
+    <message>
+        <source>&amp;Go to date...</source>
+        <translation>Aller à la &amp;date...</translation>
+    </message>
+    <message>
+        <source>Go to date:</source>
+        <translation>Aller à la date :</translation>
+    </message>
+    <message>
+        <source>Go to date</source>
+        <translation>Aller à la date</translation>
+    </message>
+    <message>
+        <source>A day, a month or a year, such as 14 July 1789, July 1789 or 1789; Up and Down recall the dates gone to</source>
+        <translation>Un jour, un mois ou une année, par exemple 14 juillet 1789, juillet 1789 ou 1789 ; Haut et Bas rappellent les dates déjà visitées</translation>
+    </message>
+    <message>
+        <source>14 July 1789</source>
+        <comment>an example of a date to type</comment>
+        <translation>14 juillet 1789</translation>
+    </message>
+</context>
+<context>
+    <name>DateInput</name>
+    <message>
+        <source>“%1”: not a date; type one such as 14 July 1789 or 1789-07-14</source>
+        <translation>« %1 » : ce n’est pas une date ; tapez-en une comme 14 juillet 1789 ou 1789-07-14</translation>
+    </message>
+    <message>
+        <source>“%1”: “%2” is not a month&apos;s name</source>
+        <translation>« %1 » : « %2 » n’est pas un nom de mois</translation>
+    </message>
+    <message>
+        <source>“%1”: “%2” could be %3</source>
+        <translation>« %1 » : « %2 » pourrait être %3</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> ou </translation>
+    </message>
+    <message>
+        <source>“%1”: years run from 0 to 9999</source>
+        <translation>« %1 » : les années vont de 0 à 9999</translation>
+    </message>
+    <message>
+        <source>“%1”: months run from 1 to 12</source>
+        <translation>« %1 » : les mois vont de 1 à 12</translation>
+    </message>
+    <message>
+        <source>“%1”: there is no month %2</source>
+        <translation>« %1 » : il n’y a pas de mois %2</translation>
+    </message>
+    <message>
+        <source>“%1”: there is no day 0</source>
+        <translation>« %1 » : il n’y a pas de jour 0</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>February and its year</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>“%1”: %2 has %3 days</source>
+        <translation>« %1 » : %2 compte %3 jours</translation>
+    </message>
+    <message>
+        <source>Type a date, such as 14 July 1789 or 1789-07-14</source>
+        <translation>Tapez une date, par exemple 14 juillet 1789 ou 1789-07-14</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>aujourd’hui</translation>
+    </message>
+</context>
+<context>
+    <name>DayFacts</name>
+    <message>
+        <source>today</source>
+        <translation>aujourd’hui</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <translation>demain</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <translation>hier</translation>
+    </message>
+    <message numerus="yes">
+        <source>in %Ln days</source>
+        <comment>two days or more</comment>
+        <translation>
+            <numerusform>dans %Ln jour</numerusform>
+            <numerusform>dans %Ln jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln days ago</source>
+        <comment>two days or more</comment>
+        <translation>
+            <numerusform>il y a %Ln jour</numerusform>
+            <numerusform>il y a %Ln jours</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the chosen day</source>
+        <translation>le jour choisi</translation>
+    </message>
+    <message>
+        <source>the day after the chosen day</source>
+        <translation>le lendemain du jour choisi</translation>
+    </message>
+    <message>
+        <source>the day before the chosen day</source>
+        <translation>la veille du jour choisi</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln days after the chosen day</source>
+        <comment>two days or more</comment>
+        <translation>
+            <numerusform>%Ln jour après le jour choisi</numerusform>
+            <numerusform>%Ln jours après le jour choisi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln days before the chosen day</source>
+        <comment>two days or more</comment>
+        <translation>
+            <numerusform>%Ln jour avant le jour choisi</numerusform>
+            <numerusform>%Ln jours avant le jour choisi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <comment>the cell&apos;s marks, then what its day is</comment>
+        <translation>%1 ; %2</translation>
+    </message>
+    <message>
+        <source>week %1</source>
+        <comment>the ISO week</comment>
+        <translation>semaine %1</translation>
+    </message>
+    <message>
+        <source>week %1 of %2</source>
+        <comment>the ISO week and its year</comment>
+        <translation>semaine %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4</source>
+        <comment>the date, its day of the year, its week, how far it is from today</comment>
+        <translation>%1, %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4, %5</source>
+        <comment>the date, its day of the year, its week, how far it is from today and from the chosen day</comment>
+        <translation>%1, %2, %3, %4, %5</translation>
+    </message>
+    <message numerus="yes">
+        <source>day %1 of %n</source>
+        <comment>the day of the year, of the days in the year</comment>
+        <translation>
+            <numerusform>jour %1 sur %n</numerusform>
+            <numerusform>jour %1 sur %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>EngineBrowser</name>
+    <message>
+        <source>Page</source>
+        <comment>the web page shown</comment>
+        <translation>Page</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>MONTH</source>
+        <comment>the title over the month selector</comment>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>MILLENIUM</source>
+        <comment>the title over the thousands digit of the year</comment>
+        <translation>Millénaire</translation>
+    </message>
+    <message>
+        <source>CENTURY</source>
+        <comment>the title over the hundreds digit of the year</comment>
+        <translation>Siècle</translation>
+    </message>
+    <message>
+        <source>DECADE</source>
+        <comment>the title over the tens digit of the year</comment>
+        <translation>Décennie</translation>
+    </message>
+    <message>
+        <source>YEAR</source>
+        <comment>the title over the units digit of the year</comment>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>&amp;Temporia</source>
+        <comment>the button that shows the chosen month</comment>
+        <translation>&amp;Temporia</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Month to show</source>
+        <translation>Mois à afficher</translation>
+    </message>
+    <message>
+        <source>Millenium</source>
+        <translation>Millénaire</translation>
+    </message>
+    <message>
+        <source>Thousands digit of the year</source>
+        <translation>Chiffre des milliers de l’année</translation>
+    </message>
+    <message>
+        <source>Century</source>
+        <translation>Siècle</translation>
+    </message>
+    <message>
+        <source>Hundreds digit of the year</source>
+        <translation>Chiffre des centaines de l’année</translation>
+    </message>
+    <message>
+        <source>Decade</source>
+        <translation>Décennie</translation>
+    </message>
+    <message>
+        <source>Tens digit of the year</source>
+        <translation>Chiffre des dizaines de l’année</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>Units digit of the year</source>
+        <translation>Chiffre des unités de l’année</translation>
+    </message>
+    <message>
+        <source>Shows the chosen month in the grid</source>
+        <translation>Affiche le mois choisi dans la grille</translation>
+    </message>
+    <message>
+        <source>%1, row %2</source>
+        <comment>a day cell: the weekday of its column and the grid&apos;s row</comment>
+        <translation>%1, ligne %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a selector&apos;s list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Choose a month from the list: %1.</source>
+        <translation>Choisissez un mois dans la liste : %1.</translation>
+    </message>
+    <message>
+        <source>Choose a digit from the list: %1.</source>
+        <translation>Choisissez un chiffre dans la liste : %1.</translation>
+    </message>
+    <message>
+        <source>“%1” is not in the list. %2</source>
+        <comment>what was typed, then what to choose</comment>
+        <translation>« %1 » n’est pas dans la liste. %2</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <comment>the mark on today&apos;s cell</comment>
+        <translation>aujourd’hui</translation>
+    </message>
+    <message>
+        <source>chosen day</source>
+        <comment>the mark on the chosen day&apos;s cell</comment>
+        <translation>jour choisi</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>%1 Help</source>
+        <comment>the program&apos;s name</comment>
+        <translation>Aide de %1</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Page d’aide</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Sommaire</translation>
+    </message>
+</context>
+<context>
+    <name>MDIForm1</name>
+    <message>
+        <source>A 10000 YEAR TEMPORIA</source>
+        <translation>TEMPORIA DE 10000 ANS</translation>
+    </message>
+    <message>
+        <source>Background photograph</source>
+        <translation>Photo d’arrière-plan</translation>
+    </message>
+    <message>
+        <source>A click here minimises or restores the calendar</source>
+        <translation>Un clic ici réduit ou rétablit le calendrier</translation>
+    </message>
+</context>
+<context>
+    <name>MonthActions</name>
+    <message>
+        <source>&amp;Copy month</source>
+        <translation>&amp;Copier le mois</translation>
+    </message>
+    <message>
+        <source>&amp;Print month...</source>
+        <translation>&amp;Imprimer le mois...</translation>
+    </message>
+    <message>
+        <source>Print pre&amp;view...</source>
+        <translation>A&amp;perçu avant impression...</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>C&amp;opier</translation>
+    </message>
+    <message>
+        <source>P&amp;aste</source>
+        <translation>Co&amp;ller</translation>
+    </message>
+    <message>
+        <source>&amp;Week numbers</source>
+        <translation>&amp;Numéros de semaine</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>%1 could not be printed on the printer %2.</source>
+        <translation>Impossible d’imprimer %1 sur l’imprimante %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be printed on the file %2.</source>
+        <translation>Impossible d’imprimer %1 dans le fichier %2.</translation>
+    </message>
+</context>
+<context>
+    <name>WebBrowser</name>
+    <message>
+        <source>Web pages cannot be shown here.
+
+%1</source>
+        <translation>Les pages web ne peuvent pas être affichées ici.
+
+%1</translation>
+    </message>
+    <message>
+        <source>No page view</source>
+        <translation>Pas d’affichage des pages</translation>
+    </message>
+</context>
+<context>
+    <name>WeekColumn</name>
+    <message>
+        <source>WK</source>
+        <comment>the header over the week numbers</comment>
+        <translation>sem.</translation>
+    </message>
+    <message>
+        <source>Wk</source>
+        <comment>the week numbers&apos; header in copied text, two letters at most</comment>
+        <translation>Sm</translation>
+    </message>
+    <message>
+        <source>Week number</source>
+        <translation>Numéro de semaine</translation>
+    </message>
+    <message>
+        <source>week %1</source>
+        <translation>semaine %1</translation>
+    </message>
+</context>
+<context>
+    <name>calendarnames</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a month&apos;s name and its year, as a title</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3 %4</source>
+        <comment>weekday, day, month and year</comment>
+        <translation>%1 %2 %3 %4</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>About %1</source>
+        <comment>the program&apos;s name</comment>
+        <translation>À propos de %1</translation>
+    </message>
+    <message>
+        <source>TEMPORIA logo</source>
+        <translation>Logo de TEMPORIA</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>Infos &amp;système...</translation>
+    </message>
+    <message>
+        <source>Starts the System Information program</source>
+        <translation>Lance le programme Informations système</translation>
+    </message>
+    <message>
+        <source>the TEMPORIA authors</source>
+        <comment>after &quot;All rights held by&quot;</comment>
+        <translation>les auteurs de TEMPORIA</translation>
+    </message>
+    <message>
+        <source>Thanks for using this program. Do visit the web site for details</source>
+        <translation>Merci d’utiliser ce programme. Plus de détails sur le site web</translation>
+    </message>
+    <message>
+        <source>Requirment: WIN 9X</source>
+        <comment>what the program needs to run</comment>
+        <translation>Configuration requise : WIN 9X</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>All rights held by</source>
+        <comment>before &quot;the TEMPORIA authors&quot;</comment>
+        <translation>Droits détenus par</translation>
+    </message>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>Les informations système ne sont pas disponibles pour le moment</translation>
+    </message>
+</context>
+<context>
+    <name>frmBrowser</name>
+    <message>
+        <source>Navigate my site</source>
+        <translation>Parcourir mon site</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Accueil</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Page view</source>
+        <translation>Affichage de la page</translation>
+    </message>
+    <message>
+        <source>Address bar</source>
+        <translation>Barre d’adresse</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Adresse :</translation>
+    </message>
+    <message>
+        <source>Working...</source>
+        <translation>Chargement...</translation>
+    </message>
+</context>
+<context>
+    <name>frmSplash</name>
+    <message>
+        <source>The TEMPORIA developers</source>
+        <translation>L’équipe de TEMPORIA</translation>
+    </message>
+    <message>
+        <source>Requirment: WIN 9x</source>
+        <comment>what the program needs to run</comment>
+        <translation>Configuration : WIN 9x</translation>
+    </message>
+    <message>
+        <source>© 2026 TEMPORIA developers</source>
+        <translation>© 2026 l’équipe TEMPORIA</translation>
+    </message>
+    <message>
+        <source>Made by independent volunteers</source>
+        <translation>Fait par des bénévoles</translation>
+    </message>
+    <message>
+        <source>Freeware: everyone may copy and pass on TEMPORIA free of charge.</source>
+        <translation>Gratuiciel : chacun peut copier et diffuser TEMPORIA gratuitement.</translation>
+    </message>
+</context>
+<context>
+    <name>rt</name>
+    <message>
+        <source>Run-time error &apos;%1&apos;:
+
+%2</source>
+        <translation>Erreur d’exécution &apos;%1&apos; :
+
+%2</translation>
+    </message>
+    <message>
+        <source>Invalid procedure call or argument</source>
+        <translation>Appel de procédure ou argument non valide</translation>
+    </message>
+    <message>
+        <source>Overflow</source>
+        <translation>Dépassement de capacité</translation>
+    </message>
+    <message>
+        <source>Subscript out of range</source>
+        <translation>L’indice n’appartient pas à la sélection</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>Object required</source>
+        <translation>Objet requis</translation>
+    </message>
+    <message>
+        <source>Method failed</source>
+        <translation>La méthode a échoué</translation>
+    </message>
+    <message>
+        <source>Application-defined or object-defined error</source>
+        <translation>Erreur définie par l’application ou par l’objet</translation>
+    </message>
+</context>
+<context>
+    <name>rt::Toolbar</name>
+    <message>
+        <source>More buttons</source>
+        <translation>Autres boutons</translation>
+    </message>
+</context>
+<context>
+    <name>sysinfo</name>
+    <message>
+        <source>Not available</source>
+        <translation>Non disponible</translation>
+    </message>
+    <message>
+        <source>1 day, %1</source>
+        <comment>up time</comment>
+        <translation>1 jour, %1</translation>
+    </message>
+    <message>
+        <source>OS Name</source>
+        <translation>Nom du système d’exploitation</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Kernel</source>
+        <translation>Noyau</translation>
+    </message>
+    <message>
+        <source>System Name</source>
+        <translation>Nom du système</translation>
+    </message>
+    <message>
+        <source>System Type</source>
+        <translation>Type du système</translation>
+    </message>
+    <message>
+        <source>Processor</source>
+        <translation>Processeur</translation>
+    </message>
+    <message>
+        <source>Cores</source>
+        <translation>Cœurs</translation>
+    </message>
+    <message>
+        <source>%1 Core(s), %2 Logical Processor(s)</source>
+        <translation>%1 cœur(s), %2 processeur(s) logique(s)</translation>
+    </message>
+    <message>
+        <source>%1 Logical Processor(s)</source>
+        <translation>%1 processeur(s) logique(s)</translation>
+    </message>
+    <message>
+        <source>Installed Physical Memory</source>
+        <translation>Mémoire physique installée</translation>
+    </message>
+    <message>
+        <source>Available Physical Memory</source>
+        <translation>Mémoire physique disponible</translation>
+    </message>
+    <message>
+        <source>Up Time</source>
+        <translation>Durée de fonctionnement</translation>
+    </message>
+    <message>
+        <source>Locale</source>
+        <translation>Paramètres régionaux</translation>
+    </message>
+    <message>
+        <source>C (no language or region set)</source>
+        <translation>C (aucune langue ni région définie)</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>Fuseau horaire</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels, %3 Hz, %4 dpi</source>
+        <translation>%1 x %2 pixels, %3 Hz, %4 ppp</translation>
+    </message>
+    <message>
+        <source>Display %1</source>
+        <translation>Écran %1</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Écran</translation>
+    </message>
+    <message>
+        <source>Toolkit Version</source>
+        <translation>Version de la boîte à outils</translation>
+    </message>
+    <message>
+        <source>Build ABI</source>
+        <translation>ABI de compilation</translation>
+    </message>
+    <message>
+        <source>Platform Plugin</source>
+        <translation>Module de plateforme</translation>
+    </message>
+    <message>
+        <source>System Summary</source>
+        <translation>Résumé système</translation>
+    </message>
+    <message>
+        <source>Software Environment</source>
+        <translation>Environnement logiciel</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days, %1</source>
+        <comment>up time</comment>
+        <translation>
+            <numerusform>%n jour, %1</numerusform>
+            <numerusform>%n jours, %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>sysinfo::SysInfoWindow</name>
+    <message>
+        <source>System Information</source>
+        <translation>Informations système</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Élément</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,825 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>Address</name>
+    <message>
+        <source>No address to open</source>
+        <translation>Nessun indirizzo da aprire</translation>
+    </message>
+    <message>
+        <source>The address box was empty. Type an address such as https://www.example.org/ and press Enter.</source>
+        <translation>La casella dell’indirizzo era vuota. Digitare un indirizzo come https://www.example.org/ e premere Invio.</translation>
+    </message>
+    <message>
+        <source>Scripts are not run</source>
+        <translation>Gli script non vengono eseguiti</translation>
+    </message>
+    <message>
+        <source>An address that starts with javascript: is a script to run in the page shown. The browser runs no script typed in the address box.</source>
+        <translation>Un indirizzo che inizia con javascript: è uno script da eseguire nella pagina mostrata. Il browser non esegue alcuno script digitato nella casella dell’indirizzo.</translation>
+    </message>
+    <message>
+        <source>Not opened here</source>
+        <translation>Non aperto qui</translation>
+    </message>
+    <message>
+        <source>Addresses that start with %1: belong to other programs. This browser opens web pages (http: and https:), files (file:) and its own pages (temporia:), and hands nothing to another program.</source>
+        <translation>Gli indirizzi che iniziano con %1: appartengono ad altri programmi. Questo browser apre pagine web (http: e https:), file (file:) e le proprie pagine (temporia:), e non passa nulla a un altro programma.</translation>
+    </message>
+    <message>
+        <source>Nothing refused</source>
+        <translation>Nulla è stato rifiutato</translation>
+    </message>
+    <message>
+        <source>This address can be opened: type it in the address box and press Enter.</source>
+        <translation>Questo indirizzo può essere aperto: digitarlo nella casella dell’indirizzo e premere Invio.</translation>
+    </message>
+    <message>
+        <source>Not an address</source>
+        <translation>Non è un indirizzo</translation>
+    </message>
+    <message>
+        <source>This is not written as an address. A web address has no spaces and looks like www.example.org or https://www.example.org/page.html.</source>
+        <translation>Questo non è scritto come un indirizzo. Un indirizzo web non contiene spazi e ha la forma www.example.org o https://www.example.org/page.html.</translation>
+    </message>
+    <message>
+        <source>A perpetual calendar for the years 0 to 9999</source>
+        <translation>Un calendario perpetuo per gli anni da 0 a 9999</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Benvenuti</translation>
+    </message>
+    <message>
+        <source>Using the calendar</source>
+        <translation>Usare il calendario</translation>
+    </message>
+    <message>
+        <source>The leap-year rule</source>
+        <translation>La regola degli anni bisestili</translation>
+    </message>
+    <message>
+        <source>Keyboard keys</source>
+        <translation>Tasti della tastiera</translation>
+    </message>
+    <message>
+        <source>(nothing)</source>
+        <translation>(niente)</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;This address cannot be opened&lt;/h2&gt;
+&lt;p&gt;Typed in the address box: &lt;code class=&quot;typed&quot;&gt;%1&lt;/code&gt;&lt;/p&gt;
+&lt;p&gt;%2&lt;/p&gt;
+&lt;p&gt;Nothing was run, and nothing was handed to another program. Correct the address and press Enter again, or go back to the &lt;a href=&quot;index.html&quot;&gt;welcome page&lt;/a&gt;.&lt;/p&gt;
+</source>
+        <translation>&lt;h2&gt;Questo indirizzo non può essere aperto&lt;/h2&gt;
+&lt;p&gt;Digitato nella casella dell’indirizzo: &lt;code class=&quot;typed&quot;&gt;%1&lt;/code&gt;&lt;/p&gt;
+&lt;p&gt;%2&lt;/p&gt;
+&lt;p&gt;Non è stato eseguito nulla e nulla è stato passato a un altro programma. Correggere l’indirizzo e premere di nuovo Invio, oppure tornare alla &lt;a href=&quot;index.html&quot;&gt;pagina di benvenuto&lt;/a&gt;.&lt;/p&gt;
+</translation>
+    </message>
+    <message>
+        <source>(no address)</source>
+        <translation>(nessun indirizzo)</translation>
+    </message>
+    <message>
+        <source>Page stopped</source>
+        <translation>Pagina interrotta</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;This page stopped&lt;/h2&gt;
+&lt;p&gt;The page &lt;code class=&quot;typed&quot;&gt;%1&lt;/code&gt; stopped working and is no longer shown. The rest of the program carries on.&lt;/p&gt;
+&lt;p&gt;Press &lt;b&gt;Refresh&lt;/b&gt; to load it again, or go to the &lt;a href=&quot;index.html&quot;&gt;welcome page&lt;/a&gt;.&lt;/p&gt;
+</source>
+        <translation>&lt;h2&gt;Questa pagina si è interrotta&lt;/h2&gt;
+&lt;p&gt;La pagina &lt;code class=&quot;typed&quot;&gt;%1&lt;/code&gt; ha smesso di funzionare e non viene più mostrata. Il resto del programma continua.&lt;/p&gt;
+&lt;p&gt;Premere &lt;b&gt;Aggiorna&lt;/b&gt; per ricaricarla, oppure andare alla &lt;a href=&quot;index.html&quot;&gt;pagina di benvenuto&lt;/a&gt;.&lt;/p&gt;
+</translation>
+    </message>
+</context>
+<context>
+    <name>DateGoto</name>
+    <message>
+        <source>&amp;Go to date...</source>
+        <translation>&amp;Vai alla data...</translation>
+    </message>
+    <message>
+        <source>Go to date:</source>
+        <translation>Vai alla data:</translation>
+    </message>
+    <message>
+        <source>Go to date</source>
+        <translation>Vai alla data</translation>
+    </message>
+    <message>
+        <source>A day, a month or a year, such as 14 July 1789, July 1789 or 1789; Up and Down recall the dates gone to</source>
+        <translation>Un giorno, un mese o un anno, come 14 luglio 1789, luglio 1789 o 1789; Su e Giù richiamano le date già visitate</translation>
+    </message>
+    <message>
+        <source>14 July 1789</source>
+        <comment>an example of a date to type</comment>
+        <translation>14 luglio 1789</translation>
+    </message>
+</context>
+<context>
+    <name>DateInput</name>
+    <message>
+        <source>“%1”: not a date; type one such as 14 July 1789 or 1789-07-14</source>
+        <translation>«%1»: non è una data; digitarne una come 14 luglio 1789 o 1789-07-14</translation>
+    </message>
+    <message>
+        <source>“%1”: “%2” is not a month&apos;s name</source>
+        <translation>«%1»: «%2» non è il nome di un mese</translation>
+    </message>
+    <message>
+        <source>“%1”: “%2” could be %3</source>
+        <translation>«%1»: «%2» potrebbe essere %3</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> o </translation>
+    </message>
+    <message>
+        <source>“%1”: years run from 0 to 9999</source>
+        <translation>«%1»: gli anni vanno da 0 a 9999</translation>
+    </message>
+    <message>
+        <source>“%1”: months run from 1 to 12</source>
+        <translation>«%1»: i mesi vanno da 1 a 12</translation>
+    </message>
+    <message>
+        <source>“%1”: there is no month %2</source>
+        <translation>«%1»: non esiste il mese %2</translation>
+    </message>
+    <message>
+        <source>“%1”: there is no day 0</source>
+        <translation>«%1»: non esiste il giorno 0</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>February and its year</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>“%1”: %2 has %3 days</source>
+        <translation>«%1»: %2 ha %3 giorni</translation>
+    </message>
+    <message>
+        <source>Type a date, such as 14 July 1789 or 1789-07-14</source>
+        <translation>Digitare una data, come 14 luglio 1789 o 1789-07-14</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>oggi</translation>
+    </message>
+</context>
+<context>
+    <name>DayFacts</name>
+    <message>
+        <source>today</source>
+        <translation>oggi</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <translation>domani</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <translation>ieri</translation>
+    </message>
+    <message numerus="yes">
+        <source>in %Ln days</source>
+        <comment>two days or more</comment>
+        <translation>
+            <numerusform>tra %Ln giorno</numerusform>
+            <numerusform>tra %Ln giorni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln days ago</source>
+        <comment>two days or more</comment>
+        <translation>
+            <numerusform>%Ln giorno fa</numerusform>
+            <numerusform>%Ln giorni fa</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the chosen day</source>
+        <translation>il giorno scelto</translation>
+    </message>
+    <message>
+        <source>the day after the chosen day</source>
+        <translation>il giorno dopo il giorno scelto</translation>
+    </message>
+    <message>
+        <source>the day before the chosen day</source>
+        <translation>il giorno prima del giorno scelto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln days after the chosen day</source>
+        <comment>two days or more</comment>
+        <translation>
+            <numerusform>%Ln giorno dopo il giorno scelto</numerusform>
+            <numerusform>%Ln giorni dopo il giorno scelto</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln days before the chosen day</source>
+        <comment>two days or more</comment>
+        <translation>
+            <numerusform>%Ln giorno prima del giorno scelto</numerusform>
+            <numerusform>%Ln giorni prima del giorno scelto</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <comment>the cell&apos;s marks, then what its day is</comment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>week %1</source>
+        <comment>the ISO week</comment>
+        <translation>settimana %1</translation>
+    </message>
+    <message>
+        <source>week %1 of %2</source>
+        <comment>the ISO week and its year</comment>
+        <translation>settimana %1 del %2</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4</source>
+        <comment>the date, its day of the year, its week, how far it is from today</comment>
+        <translation>%1, %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4, %5</source>
+        <comment>the date, its day of the year, its week, how far it is from today and from the chosen day</comment>
+        <translation>%1, %2, %3, %4, %5</translation>
+    </message>
+    <message numerus="yes">
+        <source>day %1 of %n</source>
+        <comment>the day of the year, of the days in the year</comment>
+        <translation>
+            <numerusform>giorno %1 di %n</numerusform>
+            <numerusform>giorno %1 di %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>EngineBrowser</name>
+    <message>
+        <source>Page</source>
+        <comment>the web page shown</comment>
+        <translation>Pagina</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>MONTH</source>
+        <comment>the title over the month selector</comment>
+        <translation>MESE</translation>
+    </message>
+    <message>
+        <source>MILLENIUM</source>
+        <comment>the title over the thousands digit of the year</comment>
+        <translation>MILLENNIO</translation>
+    </message>
+    <message>
+        <source>CENTURY</source>
+        <comment>the title over the hundreds digit of the year</comment>
+        <translation>SECOLO</translation>
+    </message>
+    <message>
+        <source>DECADE</source>
+        <comment>the title over the tens digit of the year</comment>
+        <translation>DECENNIO</translation>
+    </message>
+    <message>
+        <source>YEAR</source>
+        <comment>the title over the units digit of the year</comment>
+        <translation>ANNO</translation>
+    </message>
+    <message>
+        <source>&amp;Temporia</source>
+        <comment>the button that shows the chosen month</comment>
+        <translation>&amp;Temporia</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mese</translation>
+    </message>
+    <message>
+        <source>Month to show</source>
+        <translation>Mese da mostrare</translation>
+    </message>
+    <message>
+        <source>Millenium</source>
+        <translation>Millennio</translation>
+    </message>
+    <message>
+        <source>Thousands digit of the year</source>
+        <translation>Cifra delle migliaia dell’anno</translation>
+    </message>
+    <message>
+        <source>Century</source>
+        <translation>Secolo</translation>
+    </message>
+    <message>
+        <source>Hundreds digit of the year</source>
+        <translation>Cifra delle centinaia dell’anno</translation>
+    </message>
+    <message>
+        <source>Decade</source>
+        <translation>Decennio</translation>
+    </message>
+    <message>
+        <source>Tens digit of the year</source>
+        <translation>Cifra delle decine dell’anno</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Anno</translation>
+    </message>
+    <message>
+        <source>Units digit of the year</source>
+        <translation>Cifra delle unità dell’anno</translation>
+    </message>
+    <message>
+        <source>Shows the chosen month in the grid</source>
+        <translation>Mostra il mese scelto nella griglia</translation>
+    </message>
+    <message>
+        <source>%1, row %2</source>
+        <comment>a day cell: the weekday of its column and the grid&apos;s row</comment>
+        <translation>%1, riga %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a selector&apos;s list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Choose a month from the list: %1.</source>
+        <translation>Scegliere un mese dall’elenco: %1.</translation>
+    </message>
+    <message>
+        <source>Choose a digit from the list: %1.</source>
+        <translation>Scegliere una cifra dall’elenco: %1.</translation>
+    </message>
+    <message>
+        <source>“%1” is not in the list. %2</source>
+        <comment>what was typed, then what to choose</comment>
+        <translation>«%1» non è nell’elenco. %2</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <comment>the mark on today&apos;s cell</comment>
+        <translation>oggi</translation>
+    </message>
+    <message>
+        <source>chosen day</source>
+        <comment>the mark on the chosen day&apos;s cell</comment>
+        <translation>giorno scelto</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>%1 Help</source>
+        <comment>the program&apos;s name</comment>
+        <translation>Guida di %1</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Pagina della guida</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigazione</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Sommario</translation>
+    </message>
+</context>
+<context>
+    <name>MDIForm1</name>
+    <message>
+        <source>A 10000 YEAR TEMPORIA</source>
+        <translation>TEMPORIA DI 10000 ANNI</translation>
+    </message>
+    <message>
+        <source>Background photograph</source>
+        <translation>Fotografia di sfondo</translation>
+    </message>
+    <message>
+        <source>A click here minimises or restores the calendar</source>
+        <translation>Un clic qui riduce a icona o ripristina il calendario</translation>
+    </message>
+</context>
+<context>
+    <name>MonthActions</name>
+    <message>
+        <source>&amp;Copy month</source>
+        <translation>&amp;Copia il mese</translation>
+    </message>
+    <message>
+        <source>&amp;Print month...</source>
+        <translation>&amp;Stampa il mese...</translation>
+    </message>
+    <message>
+        <source>Print pre&amp;view...</source>
+        <translation>&amp;Anteprima di stampa...</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Taglia</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>C&amp;opia</translation>
+    </message>
+    <message>
+        <source>P&amp;aste</source>
+        <translation>I&amp;ncolla</translation>
+    </message>
+    <message>
+        <source>&amp;Week numbers</source>
+        <translation>Numeri di setti&amp;mana</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;iuto</translation>
+    </message>
+    <message>
+        <source>%1 could not be printed on the printer %2.</source>
+        <translation>Impossibile stampare %1 sulla stampante %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be printed on the file %2.</source>
+        <translation>Impossibile stampare %1 nel file %2.</translation>
+    </message>
+</context>
+<context>
+    <name>WebBrowser</name>
+    <message>
+        <source>Web pages cannot be shown here.
+
+%1</source>
+        <translation>Qui non è possibile mostrare pagine web.
+
+%1</translation>
+    </message>
+    <message>
+        <source>No page view</source>
+        <translation>Nessuna vista della pagina</translation>
+    </message>
+</context>
+<context>
+    <name>WeekColumn</name>
+    <message>
+        <source>WK</source>
+        <comment>the header over the week numbers</comment>
+        <translation>sett.</translation>
+    </message>
+    <message>
+        <source>Wk</source>
+        <comment>the week numbers&apos; header in copied text, two letters at most</comment>
+        <translation>St</translation>
+    </message>
+    <message>
+        <source>Week number</source>
+        <translation>Numero della settimana</translation>
+    </message>
+    <message>
+        <source>week %1</source>
+        <translation>settimana %1</translation>
+    </message>
+</context>
+<context>
+    <name>calendarnames</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a month&apos;s name and its year, as a title</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3 %4</source>
+        <comment>weekday, day, month and year</comment>
+        <translation>%1 %2 %3 %4</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>About %1</source>
+        <comment>the program&apos;s name</comment>
+        <translation>Informazioni su %1</translation>
+    </message>
+    <message>
+        <source>TEMPORIA logo</source>
+        <translation>Logo di TEMPORIA</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>Info di &amp;sistema...</translation>
+    </message>
+    <message>
+        <source>Starts the System Information program</source>
+        <translation>Avvia il programma Informazioni di sistema</translation>
+    </message>
+    <message>
+        <source>the TEMPORIA authors</source>
+        <comment>after &quot;All rights held by&quot;</comment>
+        <translation>gli autori di TEMPORIA</translation>
+    </message>
+    <message>
+        <source>Thanks for using this program. Do visit the web site for details</source>
+        <translation>Grazie per aver usato il programma. Dettagli sul sito web</translation>
+    </message>
+    <message>
+        <source>Requirment: WIN 9X</source>
+        <comment>what the program needs to run</comment>
+        <translation>Requisito: WIN 9X</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versione %1</translation>
+    </message>
+    <message>
+        <source>All rights held by</source>
+        <comment>before &quot;the TEMPORIA authors&quot;</comment>
+        <translation>Tutti i diritti sono di</translation>
+    </message>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>Le informazioni di sistema non sono disponibili in questo momento</translation>
+    </message>
+</context>
+<context>
+    <name>frmBrowser</name>
+    <message>
+        <source>Navigate my site</source>
+        <translation>Naviga nel mio sito</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigazione</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Interrompi</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home page</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Page view</source>
+        <translation>Vista della pagina</translation>
+    </message>
+    <message>
+        <source>Address bar</source>
+        <translation>Barra degli indirizzi</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Indirizzo:</translation>
+    </message>
+    <message>
+        <source>Working...</source>
+        <translation>Caricamento...</translation>
+    </message>
+</context>
+<context>
+    <name>frmSplash</name>
+    <message>
+        <source>The TEMPORIA developers</source>
+        <translation>Il team di TEMPORIA</translation>
+    </message>
+    <message>
+        <source>Requirment: WIN 9x</source>
+        <comment>what the program needs to run</comment>
+        <translation>Requisito: WIN 9x</translation>
+    </message>
+    <message>
+        <source>© 2026 TEMPORIA developers</source>
+        <translation>© 2026 il team TEMPORIA</translation>
+    </message>
+    <message>
+        <source>Made by independent volunteers</source>
+        <translation>Realizzato da volontari</translation>
+    </message>
+    <message>
+        <source>Freeware: everyone may copy and pass on TEMPORIA free of charge.</source>
+        <translation>Freeware: chiunque può copiare e distribuire TEMPORIA gratuitamente.</translation>
+    </message>
+</context>
+<context>
+    <name>rt</name>
+    <message>
+        <source>Run-time error &apos;%1&apos;:
+
+%2</source>
+        <translation>Errore di run-time &apos;%1&apos;:
+
+%2</translation>
+    </message>
+    <message>
+        <source>Invalid procedure call or argument</source>
+        <translation>Chiamata di routine o argomento non validi</translation>
+    </message>
+    <message>
+        <source>Overflow</source>
+        <translation>Overflow</translation>
+    </message>
+    <message>
+        <source>Subscript out of range</source>
+        <translation>Indice non compreso nell’intervallo</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>File non trovato</translation>
+    </message>
+    <message>
+        <source>Object required</source>
+        <translation>Necessario oggetto</translation>
+    </message>
+    <message>
+        <source>Method failed</source>
+        <translation>Metodo non riuscito</translation>
+    </message>
+    <message>
+        <source>Application-defined or object-defined error</source>
+        <translation>Errore definito dall’applicazione o dall’oggetto</translation>
+    </message>
+</context>
+<context>
+    <name>rt::Toolbar</name>
+    <message>
+        <source>More buttons</source>
+        <translation>Altri pulsanti</translation>
+    </message>
+</context>
+<context>
+    <name>sysinfo</name>
+    <message>
+        <source>Not available</source>
+        <translation>Non disponibile</translation>
+    </message>
+    <message>
+        <source>1 day, %1</source>
+        <comment>up time</comment>
+        <translation>1 giorno, %1</translation>
+    </message>
+    <message>
+        <source>OS Name</source>
+        <translation>Nome del sistema operativo</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versione</translation>
+    </message>
+    <message>
+        <source>Kernel</source>
+        <translation>Kernel</translation>
+    </message>
+    <message>
+        <source>System Name</source>
+        <translation>Nome del sistema</translation>
+    </message>
+    <message>
+        <source>System Type</source>
+        <translation>Tipo di sistema</translation>
+    </message>
+    <message>
+        <source>Processor</source>
+        <translation>Processore</translation>
+    </message>
+    <message>
+        <source>Cores</source>
+        <translation>Core</translation>
+    </message>
+    <message>
+        <source>%1 Core(s), %2 Logical Processor(s)</source>
+        <translation>%1 core, %2 processori logici</translation>
+    </message>
+    <message>
+        <source>%1 Logical Processor(s)</source>
+        <translation>%1 processori logici</translation>
+    </message>
+    <message>
+        <source>Installed Physical Memory</source>
+        <translation>Memoria fisica installata</translation>
+    </message>
+    <message>
+        <source>Available Physical Memory</source>
+        <translation>Memoria fisica disponibile</translation>
+    </message>
+    <message>
+        <source>Up Time</source>
+        <translation>Tempo di attività</translation>
+    </message>
+    <message>
+        <source>Locale</source>
+        <translation>Impostazioni locali</translation>
+    </message>
+    <message>
+        <source>C (no language or region set)</source>
+        <translation>C (nessuna lingua o regione impostata)</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>Fuso orario</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels, %3 Hz, %4 dpi</source>
+        <translation>%1 x %2 pixel, %3 Hz, %4 dpi</translation>
+    </message>
+    <message>
+        <source>Display %1</source>
+        <translation>Schermo %1</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Schermo</translation>
+    </message>
+    <message>
+        <source>Toolkit Version</source>
+        <translation>Versione del toolkit</translation>
+    </message>
+    <message>
+        <source>Build ABI</source>
+        <translation>ABI di compilazione</translation>
+    </message>
+    <message>
+        <source>Platform Plugin</source>
+        <translation>Plugin della piattaforma</translation>
+    </message>
+    <message>
+        <source>System Summary</source>
+        <translation>Riepilogo di sistema</translation>
+    </message>
+    <message>
+        <source>Software Environment</source>
+        <translation>Ambiente software</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days, %1</source>
+        <comment>up time</comment>
+        <translation>
+            <numerusform>%n giorno, %1</numerusform>
+            <numerusform>%n giorni, %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>sysinfo::SysInfoWindow</name>
+    <message>
+        <source>System Information</source>
+        <translation>Informazioni di sistema</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valore</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,825 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>Address</name>
+    <message>
+        <source>No address to open</source>
+        <translation>Nenhum endereço para abrir</translation>
+    </message>
+    <message>
+        <source>The address box was empty. Type an address such as https://www.example.org/ and press Enter.</source>
+        <translation>A caixa de endereço estava vazia. Digite um endereço como https://www.example.org/ e pressione Enter.</translation>
+    </message>
+    <message>
+        <source>Scripts are not run</source>
+        <translation>Scripts não são executados</translation>
+    </message>
+    <message>
+        <source>An address that starts with javascript: is a script to run in the page shown. The browser runs no script typed in the address box.</source>
+        <translation>Um endereço que começa com javascript: é um script a ser executado na página exibida. O navegador não executa nenhum script digitado na caixa de endereço.</translation>
+    </message>
+    <message>
+        <source>Not opened here</source>
+        <translation>Não aberto aqui</translation>
+    </message>
+    <message>
+        <source>Addresses that start with %1: belong to other programs. This browser opens web pages (http: and https:), files (file:) and its own pages (temporia:), and hands nothing to another program.</source>
+        <translation>Endereços que começam com %1: pertencem a outros programas. Este navegador abre páginas da web (http: e https:), arquivos (file:) e suas próprias páginas (temporia:), e não repassa nada a outro programa.</translation>
+    </message>
+    <message>
+        <source>Nothing refused</source>
+        <translation>Nada foi recusado</translation>
+    </message>
+    <message>
+        <source>This address can be opened: type it in the address box and press Enter.</source>
+        <translation>Este endereço pode ser aberto: digite-o na caixa de endereço e pressione Enter.</translation>
+    </message>
+    <message>
+        <source>Not an address</source>
+        <translation>Não é um endereço</translation>
+    </message>
+    <message>
+        <source>This is not written as an address. A web address has no spaces and looks like www.example.org or https://www.example.org/page.html.</source>
+        <translation>Isto não está escrito como um endereço. Um endereço da web não tem espaços e se parece com www.example.org ou https://www.example.org/page.html.</translation>
+    </message>
+    <message>
+        <source>A perpetual calendar for the years 0 to 9999</source>
+        <translation>Um calendário perpétuo para os anos de 0 a 9999</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Boas-vindas</translation>
+    </message>
+    <message>
+        <source>Using the calendar</source>
+        <translation>Como usar o calendário</translation>
+    </message>
+    <message>
+        <source>The leap-year rule</source>
+        <translation>A regra dos anos bissextos</translation>
+    </message>
+    <message>
+        <source>Keyboard keys</source>
+        <translation>Teclas do teclado</translation>
+    </message>
+    <message>
+        <source>(nothing)</source>
+        <translation>(nada)</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;This address cannot be opened&lt;/h2&gt;
+&lt;p&gt;Typed in the address box: &lt;code class=&quot;typed&quot;&gt;%1&lt;/code&gt;&lt;/p&gt;
+&lt;p&gt;%2&lt;/p&gt;
+&lt;p&gt;Nothing was run, and nothing was handed to another program. Correct the address and press Enter again, or go back to the &lt;a href=&quot;index.html&quot;&gt;welcome page&lt;/a&gt;.&lt;/p&gt;
+</source>
+        <translation>&lt;h2&gt;Este endereço não pode ser aberto&lt;/h2&gt;
+&lt;p&gt;Digitado na caixa de endereço: &lt;code class=&quot;typed&quot;&gt;%1&lt;/code&gt;&lt;/p&gt;
+&lt;p&gt;%2&lt;/p&gt;
+&lt;p&gt;Nada foi executado e nada foi repassado a outro programa. Corrija o endereço e pressione Enter de novo, ou volte à &lt;a href=&quot;index.html&quot;&gt;página de boas-vindas&lt;/a&gt;.&lt;/p&gt;
+</translation>
+    </message>
+    <message>
+        <source>(no address)</source>
+        <translation>(sem endereço)</translation>
+    </message>
+    <message>
+        <source>Page stopped</source>
+        <translation>Página interrompida</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;This page stopped&lt;/h2&gt;
+&lt;p&gt;The page &lt;code class=&quot;typed&quot;&gt;%1&lt;/code&gt; stopped working and is no longer shown. The rest of the program carries on.&lt;/p&gt;
+&lt;p&gt;Press &lt;b&gt;Refresh&lt;/b&gt; to load it again, or go to the &lt;a href=&quot;index.html&quot;&gt;welcome page&lt;/a&gt;.&lt;/p&gt;
+</source>
+        <translation>&lt;h2&gt;Esta página parou&lt;/h2&gt;
+&lt;p&gt;A página &lt;code class=&quot;typed&quot;&gt;%1&lt;/code&gt; parou de funcionar e não é mais exibida. O resto do programa continua.&lt;/p&gt;
+&lt;p&gt;Pressione &lt;b&gt;Atualizar&lt;/b&gt; para carregá-la de novo, ou vá para a &lt;a href=&quot;index.html&quot;&gt;página de boas-vindas&lt;/a&gt;.&lt;/p&gt;
+</translation>
+    </message>
+</context>
+<context>
+    <name>DateGoto</name>
+    <message>
+        <source>&amp;Go to date...</source>
+        <translation>&amp;Ir para a data...</translation>
+    </message>
+    <message>
+        <source>Go to date:</source>
+        <translation>Ir para a data:</translation>
+    </message>
+    <message>
+        <source>Go to date</source>
+        <translation>Ir para a data</translation>
+    </message>
+    <message>
+        <source>A day, a month or a year, such as 14 July 1789, July 1789 or 1789; Up and Down recall the dates gone to</source>
+        <translation>Um dia, um mês ou um ano, como 14 de julho de 1789, julho de 1789 ou 1789; Para cima e Para baixo recuperam as datas já visitadas</translation>
+    </message>
+    <message>
+        <source>14 July 1789</source>
+        <comment>an example of a date to type</comment>
+        <translation>14 de julho de 1789</translation>
+    </message>
+</context>
+<context>
+    <name>DateInput</name>
+    <message>
+        <source>“%1”: not a date; type one such as 14 July 1789 or 1789-07-14</source>
+        <translation>“%1”: não é uma data; digite uma como 14 de julho de 1789 ou 1789-07-14</translation>
+    </message>
+    <message>
+        <source>“%1”: “%2” is not a month&apos;s name</source>
+        <translation>“%1”: “%2” não é o nome de um mês</translation>
+    </message>
+    <message>
+        <source>“%1”: “%2” could be %3</source>
+        <translation>“%1”: “%2” pode ser %3</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> ou </translation>
+    </message>
+    <message>
+        <source>“%1”: years run from 0 to 9999</source>
+        <translation>“%1”: os anos vão de 0 a 9999</translation>
+    </message>
+    <message>
+        <source>“%1”: months run from 1 to 12</source>
+        <translation>“%1”: os meses vão de 1 a 12</translation>
+    </message>
+    <message>
+        <source>“%1”: there is no month %2</source>
+        <translation>“%1”: não existe o mês %2</translation>
+    </message>
+    <message>
+        <source>“%1”: there is no day 0</source>
+        <translation>“%1”: não existe o dia 0</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>February and its year</comment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>“%1”: %2 has %3 days</source>
+        <translation>“%1”: %2 tem %3 dias</translation>
+    </message>
+    <message>
+        <source>Type a date, such as 14 July 1789 or 1789-07-14</source>
+        <translation>Digite uma data, como 14 de julho de 1789 ou 1789-07-14</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>hoje</translation>
+    </message>
+</context>
+<context>
+    <name>DayFacts</name>
+    <message>
+        <source>today</source>
+        <translation>hoje</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <translation>amanhã</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <translation>ontem</translation>
+    </message>
+    <message numerus="yes">
+        <source>in %Ln days</source>
+        <comment>two days or more</comment>
+        <translation>
+            <numerusform>daqui a %Ln dia</numerusform>
+            <numerusform>daqui a %Ln dias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln days ago</source>
+        <comment>two days or more</comment>
+        <translation>
+            <numerusform>há %Ln dia</numerusform>
+            <numerusform>há %Ln dias</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the chosen day</source>
+        <translation>o dia escolhido</translation>
+    </message>
+    <message>
+        <source>the day after the chosen day</source>
+        <translation>o dia seguinte ao dia escolhido</translation>
+    </message>
+    <message>
+        <source>the day before the chosen day</source>
+        <translation>o dia anterior ao dia escolhido</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln days after the chosen day</source>
+        <comment>two days or more</comment>
+        <translation>
+            <numerusform>%Ln dia depois do dia escolhido</numerusform>
+            <numerusform>%Ln dias depois do dia escolhido</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln days before the chosen day</source>
+        <comment>two days or more</comment>
+        <translation>
+            <numerusform>%Ln dia antes do dia escolhido</numerusform>
+            <numerusform>%Ln dias antes do dia escolhido</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <comment>the cell&apos;s marks, then what its day is</comment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>week %1</source>
+        <comment>the ISO week</comment>
+        <translation>semana %1</translation>
+    </message>
+    <message>
+        <source>week %1 of %2</source>
+        <comment>the ISO week and its year</comment>
+        <translation>semana %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4</source>
+        <comment>the date, its day of the year, its week, how far it is from today</comment>
+        <translation>%1, %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4, %5</source>
+        <comment>the date, its day of the year, its week, how far it is from today and from the chosen day</comment>
+        <translation>%1, %2, %3, %4, %5</translation>
+    </message>
+    <message numerus="yes">
+        <source>day %1 of %n</source>
+        <comment>the day of the year, of the days in the year</comment>
+        <translation>
+            <numerusform>dia %1 de %n</numerusform>
+            <numerusform>dia %1 de %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>EngineBrowser</name>
+    <message>
+        <source>Page</source>
+        <comment>the web page shown</comment>
+        <translation>Página</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>MONTH</source>
+        <comment>the title over the month selector</comment>
+        <translation>MÊS</translation>
+    </message>
+    <message>
+        <source>MILLENIUM</source>
+        <comment>the title over the thousands digit of the year</comment>
+        <translation>MILÊNIO</translation>
+    </message>
+    <message>
+        <source>CENTURY</source>
+        <comment>the title over the hundreds digit of the year</comment>
+        <translation>SÉCULO</translation>
+    </message>
+    <message>
+        <source>DECADE</source>
+        <comment>the title over the tens digit of the year</comment>
+        <translation>DÉCADA</translation>
+    </message>
+    <message>
+        <source>YEAR</source>
+        <comment>the title over the units digit of the year</comment>
+        <translation>ANO</translation>
+    </message>
+    <message>
+        <source>&amp;Temporia</source>
+        <comment>the button that shows the chosen month</comment>
+        <translation>&amp;Temporia</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mês</translation>
+    </message>
+    <message>
+        <source>Month to show</source>
+        <translation>Mês a mostrar</translation>
+    </message>
+    <message>
+        <source>Millenium</source>
+        <translation>Milênio</translation>
+    </message>
+    <message>
+        <source>Thousands digit of the year</source>
+        <translation>Algarismo dos milhares do ano</translation>
+    </message>
+    <message>
+        <source>Century</source>
+        <translation>Século</translation>
+    </message>
+    <message>
+        <source>Hundreds digit of the year</source>
+        <translation>Algarismo das centenas do ano</translation>
+    </message>
+    <message>
+        <source>Decade</source>
+        <translation>Década</translation>
+    </message>
+    <message>
+        <source>Tens digit of the year</source>
+        <translation>Algarismo das dezenas do ano</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>Units digit of the year</source>
+        <translation>Algarismo das unidades do ano</translation>
+    </message>
+    <message>
+        <source>Shows the chosen month in the grid</source>
+        <translation>Mostra o mês escolhido na grade</translation>
+    </message>
+    <message>
+        <source>%1, row %2</source>
+        <comment>a day cell: the weekday of its column and the grid&apos;s row</comment>
+        <translation>%1, linha %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a selector&apos;s list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Choose a month from the list: %1.</source>
+        <translation>Escolha um mês da lista: %1.</translation>
+    </message>
+    <message>
+        <source>Choose a digit from the list: %1.</source>
+        <translation>Escolha um algarismo da lista: %1.</translation>
+    </message>
+    <message>
+        <source>“%1” is not in the list. %2</source>
+        <comment>what was typed, then what to choose</comment>
+        <translation>“%1” não está na lista. %2</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <comment>the mark on today&apos;s cell</comment>
+        <translation>hoje</translation>
+    </message>
+    <message>
+        <source>chosen day</source>
+        <comment>the mark on the chosen day&apos;s cell</comment>
+        <translation>dia escolhido</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>%1 Help</source>
+        <comment>the program&apos;s name</comment>
+        <translation>Ajuda do %1</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Página de ajuda</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navegação</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Avançar</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Conteúdo</translation>
+    </message>
+</context>
+<context>
+    <name>MDIForm1</name>
+    <message>
+        <source>A 10000 YEAR TEMPORIA</source>
+        <translation>TEMPORIA DE 10000 ANOS</translation>
+    </message>
+    <message>
+        <source>Background photograph</source>
+        <translation>Fotografia de fundo</translation>
+    </message>
+    <message>
+        <source>A click here minimises or restores the calendar</source>
+        <translation>Um clique aqui minimiza ou restaura o calendário</translation>
+    </message>
+</context>
+<context>
+    <name>MonthActions</name>
+    <message>
+        <source>&amp;Copy month</source>
+        <translation>&amp;Copiar o mês</translation>
+    </message>
+    <message>
+        <source>&amp;Print month...</source>
+        <translation>Im&amp;primir o mês...</translation>
+    </message>
+    <message>
+        <source>Print pre&amp;view...</source>
+        <translation>&amp;Visualizar impressão...</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Recor&amp;tar</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>C&amp;opiar</translation>
+    </message>
+    <message>
+        <source>P&amp;aste</source>
+        <translation>Co&amp;lar</translation>
+    </message>
+    <message>
+        <source>&amp;Week numbers</source>
+        <translation>Números da &amp;semana</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;juda</translation>
+    </message>
+    <message>
+        <source>%1 could not be printed on the printer %2.</source>
+        <translation>Não foi possível imprimir %1 na impressora %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be printed on the file %2.</source>
+        <translation>Não foi possível imprimir %1 no arquivo %2.</translation>
+    </message>
+</context>
+<context>
+    <name>WebBrowser</name>
+    <message>
+        <source>Web pages cannot be shown here.
+
+%1</source>
+        <translation>Páginas da web não podem ser exibidas aqui.
+
+%1</translation>
+    </message>
+    <message>
+        <source>No page view</source>
+        <translation>Sem visualização de página</translation>
+    </message>
+</context>
+<context>
+    <name>WeekColumn</name>
+    <message>
+        <source>WK</source>
+        <comment>the header over the week numbers</comment>
+        <translation>sem.</translation>
+    </message>
+    <message>
+        <source>Wk</source>
+        <comment>the week numbers&apos; header in copied text, two letters at most</comment>
+        <translation>Sm</translation>
+    </message>
+    <message>
+        <source>Week number</source>
+        <translation>Número da semana</translation>
+    </message>
+    <message>
+        <source>week %1</source>
+        <translation>semana %1</translation>
+    </message>
+</context>
+<context>
+    <name>calendarnames</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a month&apos;s name and its year, as a title</comment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3 %4</source>
+        <comment>weekday, day, month and year</comment>
+        <translation>%1, %2 de %3 de %4</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>About %1</source>
+        <comment>the program&apos;s name</comment>
+        <translation>Sobre o %1</translation>
+    </message>
+    <message>
+        <source>TEMPORIA logo</source>
+        <translation>Logotipo do TEMPORIA</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>Info. &amp;sistema...</translation>
+    </message>
+    <message>
+        <source>Starts the System Information program</source>
+        <translation>Inicia o programa Informações do sistema</translation>
+    </message>
+    <message>
+        <source>the TEMPORIA authors</source>
+        <comment>after &quot;All rights held by&quot;</comment>
+        <translation>os autores do TEMPORIA</translation>
+    </message>
+    <message>
+        <source>Thanks for using this program. Do visit the web site for details</source>
+        <translation>Obrigado por usar este programa. Mais detalhes no site</translation>
+    </message>
+    <message>
+        <source>Requirment: WIN 9X</source>
+        <comment>what the program needs to run</comment>
+        <translation>Requisito: WIN 9X</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versão %1</translation>
+    </message>
+    <message>
+        <source>All rights held by</source>
+        <comment>before &quot;the TEMPORIA authors&quot;</comment>
+        <translation>Todos os direitos:</translation>
+    </message>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>As informações do sistema não estão disponíveis no momento</translation>
+    </message>
+</context>
+<context>
+    <name>frmBrowser</name>
+    <message>
+        <source>Navigate my site</source>
+        <translation>Navegar pelo meu site</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navegação</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Avançar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Pesquisar</translation>
+    </message>
+    <message>
+        <source>Page view</source>
+        <translation>Visualização da página</translation>
+    </message>
+    <message>
+        <source>Address bar</source>
+        <translation>Barra de endereço</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Endereço</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Endereço:</translation>
+    </message>
+    <message>
+        <source>Working...</source>
+        <translation>Carregando...</translation>
+    </message>
+</context>
+<context>
+    <name>frmSplash</name>
+    <message>
+        <source>The TEMPORIA developers</source>
+        <translation>A equipe do TEMPORIA</translation>
+    </message>
+    <message>
+        <source>Requirment: WIN 9x</source>
+        <comment>what the program needs to run</comment>
+        <translation>Requisito: WIN 9x</translation>
+    </message>
+    <message>
+        <source>© 2026 TEMPORIA developers</source>
+        <translation>© 2026 a equipe do TEMPORIA</translation>
+    </message>
+    <message>
+        <source>Made by independent volunteers</source>
+        <translation>Feito por voluntários</translation>
+    </message>
+    <message>
+        <source>Freeware: everyone may copy and pass on TEMPORIA free of charge.</source>
+        <translation>Freeware: qualquer pessoa pode copiar e distribuir o TEMPORIA de graça.</translation>
+    </message>
+</context>
+<context>
+    <name>rt</name>
+    <message>
+        <source>Run-time error &apos;%1&apos;:
+
+%2</source>
+        <translation>Erro em tempo de execução &apos;%1&apos;:
+
+%2</translation>
+    </message>
+    <message>
+        <source>Invalid procedure call or argument</source>
+        <translation>Chamada de procedimento ou argumento inválido</translation>
+    </message>
+    <message>
+        <source>Overflow</source>
+        <translation>Estouro</translation>
+    </message>
+    <message>
+        <source>Subscript out of range</source>
+        <translation>Subscrito fora do intervalo</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Arquivo não encontrado</translation>
+    </message>
+    <message>
+        <source>Object required</source>
+        <translation>Objeto obrigatório</translation>
+    </message>
+    <message>
+        <source>Method failed</source>
+        <translation>Falha no método</translation>
+    </message>
+    <message>
+        <source>Application-defined or object-defined error</source>
+        <translation>Erro definido pelo aplicativo ou pelo objeto</translation>
+    </message>
+</context>
+<context>
+    <name>rt::Toolbar</name>
+    <message>
+        <source>More buttons</source>
+        <translation>Mais botões</translation>
+    </message>
+</context>
+<context>
+    <name>sysinfo</name>
+    <message>
+        <source>Not available</source>
+        <translation>Não disponível</translation>
+    </message>
+    <message>
+        <source>1 day, %1</source>
+        <comment>up time</comment>
+        <translation>1 dia, %1</translation>
+    </message>
+    <message>
+        <source>OS Name</source>
+        <translation>Nome do sistema operacional</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versão</translation>
+    </message>
+    <message>
+        <source>Kernel</source>
+        <translation>Kernel</translation>
+    </message>
+    <message>
+        <source>System Name</source>
+        <translation>Nome do sistema</translation>
+    </message>
+    <message>
+        <source>System Type</source>
+        <translation>Tipo de sistema</translation>
+    </message>
+    <message>
+        <source>Processor</source>
+        <translation>Processador</translation>
+    </message>
+    <message>
+        <source>Cores</source>
+        <translation>Núcleos</translation>
+    </message>
+    <message>
+        <source>%1 Core(s), %2 Logical Processor(s)</source>
+        <translation>%1 núcleo(s), %2 processador(es) lógico(s)</translation>
+    </message>
+    <message>
+        <source>%1 Logical Processor(s)</source>
+        <translation>%1 processador(es) lógico(s)</translation>
+    </message>
+    <message>
+        <source>Installed Physical Memory</source>
+        <translation>Memória física instalada</translation>
+    </message>
+    <message>
+        <source>Available Physical Memory</source>
+        <translation>Memória física disponível</translation>
+    </message>
+    <message>
+        <source>Up Time</source>
+        <translation>Tempo de atividade</translation>
+    </message>
+    <message>
+        <source>Locale</source>
+        <translation>Localidade</translation>
+    </message>
+    <message>
+        <source>C (no language or region set)</source>
+        <translation>C (nenhum idioma ou região definidos)</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>Fuso horário</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels, %3 Hz, %4 dpi</source>
+        <translation>%1 x %2 pixels, %3 Hz, %4 dpi</translation>
+    </message>
+    <message>
+        <source>Display %1</source>
+        <translation>Tela %1</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Tela</translation>
+    </message>
+    <message>
+        <source>Toolkit Version</source>
+        <translation>Versão do toolkit</translation>
+    </message>
+    <message>
+        <source>Build ABI</source>
+        <translation>ABI de compilação</translation>
+    </message>
+    <message>
+        <source>Platform Plugin</source>
+        <translation>Plugin da plataforma</translation>
+    </message>
+    <message>
+        <source>System Summary</source>
+        <translation>Resumo do sistema</translation>
+    </message>
+    <message>
+        <source>Software Environment</source>
+        <translation>Ambiente de software</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days, %1</source>
+        <comment>up time</comment>
+        <translation>
+            <numerusform>%n dia, %1</numerusform>
+            <numerusform>%n dias, %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>sysinfo::SysInfoWindow</name>
+    <message>
+        <source>System Information</source>
+        <translation>Informações do sistema</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+</context>
+</TS>
