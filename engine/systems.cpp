@@ -277,9 +277,9 @@ MonthCells CalendarSystem::monthCells(int year, int month) const
     auto cell = static_cast<std::size_t>(start);
     // Days of one month are consecutive day numbers, a gap or not.
     for (int day = 1; day <= days.lastBeforeGap; ++day)
-        cells[cell++] = static_cast<std::int8_t>(day);
+        cells[cell++] = static_cast<std::uint8_t>(day);
     for (int day = days.firstAfterGap; day <= days.length; ++day)
-        cells[cell++] = static_cast<std::int8_t>(day);
+        cells[cell++] = static_cast<std::uint8_t>(day);
     return cells;
 }
 

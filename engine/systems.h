@@ -82,7 +82,7 @@ struct MonthDays {
     [[nodiscard]] constexpr int last() const { return length >= firstAfterGap ? length : lastBeforeGap; }
 };
 
-using MonthCells = std::array<std::int8_t, cellCount>; // day numbers, 0 for an empty cell
+using MonthCells = std::array<std::uint8_t, cellCount>; // day numbers, 0 for an empty cell
 
 struct YearMonth {
     int year = 0;

@@ -99,6 +99,223 @@
     </message>
 </context>
 <context>
+    <name>CalendarMenu</name>
+    <message>
+        <source>Ca&amp;lendar</source>
+        <comment>the grid&apos;s menu: the calendar system</comment>
+        <translation>Ka&amp;lender</translation>
+    </message>
+    <message>
+        <source>Gregorian</source>
+        <comment>the calendar named in the window&apos;s caption</comment>
+        <translation>Gregorianisch</translation>
+    </message>
+    <message>
+        <source>Julian</source>
+        <comment>the calendar named in the window&apos;s caption</comment>
+        <translation>Julianisch</translation>
+    </message>
+    <message>
+        <source>Gregorian from %1</source>
+        <comment>the caption: the switch&apos;s first Gregorian day</comment>
+        <translation>Gregorianisch ab %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>the caption: the switch, then its country</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>&amp;TEMPORIA&apos;s calendar</source>
+        <translation>&amp;TEMPORIA-Kalender</translation>
+    </message>
+    <message>
+        <source>&amp;Gregorian</source>
+        <comment>the calendar system</comment>
+        <translation>&amp;Gregorianisch</translation>
+    </message>
+    <message>
+        <source>&amp;Julian</source>
+        <comment>the calendar system</comment>
+        <translation>&amp;Julianisch</translation>
+    </message>
+    <message>
+        <source>Julian, then Gregorian from 15 October 15&amp;82</source>
+        <translation>Julianisch, dann gregorianisch ab 15. Oktober 15&amp;82</translation>
+    </message>
+    <message>
+        <source>Julian, then Gregorian from 14 September 175&amp;2</source>
+        <translation>Julianisch, dann gregorianisch ab 14. September 175&amp;2</translation>
+    </message>
+    <message>
+        <source>By &amp;country</source>
+        <translation>Nach &amp;Land</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <comment>a country, its code and its first Gregorian day</comment>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>&amp;Switch date...</source>
+        <translation>&amp;Umstellungsdatum...</translation>
+    </message>
+    <message>
+        <source>The first day of the Gregorian calendar (YYYY-MM-DD);
+the Julian calendar runs until the day before it:</source>
+        <translation>Der erste Tag des gregorianischen Kalenders (JJJJ-MM-TT);
+bis zum Tag davor gilt der julianische Kalender:</translation>
+    </message>
+    <message>
+        <source>Switch date</source>
+        <comment>the dialog&apos;s caption</comment>
+        <translation>Umstellungsdatum</translation>
+    </message>
+    <message>
+        <source>“%1” is no switch date: type a Gregorian date from 0200-03-01 to 9999-12-31 as YYYY-MM-DD.</source>
+        <translation>„%1“ ist kein Umstellungsdatum: Geben Sie ein gregorianisches Datum von 0200-03-01 bis 9999-12-31 als JJJJ-MM-TT ein.</translation>
+    </message>
+</context>
+<context>
+    <name>Countries</name>
+    <message>
+        <source>Albania</source>
+        <translation>Albanien</translation>
+    </message>
+    <message>
+        <source>Austria</source>
+        <translation>Österreich</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation>Australien</translation>
+    </message>
+    <message>
+        <source>Belgium</source>
+        <translation>Belgien</translation>
+    </message>
+    <message>
+        <source>Bulgaria</source>
+        <translation>Bulgarien</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation>Kanada</translation>
+    </message>
+    <message>
+        <source>Switzerland</source>
+        <translation>Schweiz</translation>
+    </message>
+    <message>
+        <source>China</source>
+        <translation>China</translation>
+    </message>
+    <message>
+        <source>Czech Republic</source>
+        <translation>Tschechien</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation>Deutschland</translation>
+    </message>
+    <message>
+        <source>Denmark</source>
+        <translation>Dänemark</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <translation>Spanien</translation>
+    </message>
+    <message>
+        <source>Finland</source>
+        <translation>Finnland</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>Frankreich</translation>
+    </message>
+    <message>
+        <source>United Kingdom</source>
+        <translation>Vereinigtes Königreich</translation>
+    </message>
+    <message>
+        <source>Greece</source>
+        <translation>Griechenland</translation>
+    </message>
+    <message>
+        <source>Hungary</source>
+        <translation>Ungarn</translation>
+    </message>
+    <message>
+        <source>Iceland</source>
+        <translation>Island</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation>Italien</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>Japan</translation>
+    </message>
+    <message>
+        <source>Lithuania</source>
+        <translation>Litauen</translation>
+    </message>
+    <message>
+        <source>Luxembourg</source>
+        <translation>Luxemburg</translation>
+    </message>
+    <message>
+        <source>Latvia</source>
+        <translation>Lettland</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation>Niederlande</translation>
+    </message>
+    <message>
+        <source>Norway</source>
+        <translation>Norwegen</translation>
+    </message>
+    <message>
+        <source>Poland</source>
+        <translation>Polen</translation>
+    </message>
+    <message>
+        <source>Portugal</source>
+        <translation>Portugal</translation>
+    </message>
+    <message>
+        <source>Romania</source>
+        <translation>Rumänien</translation>
+    </message>
+    <message>
+        <source>Russia</source>
+        <translation>Russland</translation>
+    </message>
+    <message>
+        <source>Sweden</source>
+        <translation>Schweden</translation>
+    </message>
+    <message>
+        <source>Slovenia</source>
+        <translation>Slowenien</translation>
+    </message>
+    <message>
+        <source>Turkey</source>
+        <translation>Türkei</translation>
+    </message>
+    <message>
+        <source>United States</source>
+        <translation>Vereinigte Staaten</translation>
+    </message>
+    <message>
+        <source>Yugoslavia</source>
+        <translation>Jugoslawien</translation>
+    </message>
+</context>
+<context>
     <name>DateGoto</name>
     <message>
         <source>&amp;Go to date...</source>
@@ -172,6 +389,15 @@
     <message>
         <source>today</source>
         <translation>heute</translation>
+    </message>
+    <message>
+        <source>“%1” is not a date in this calendar: %2 was followed by %3</source>
+        <translation>„%1“ ist in diesem Kalender kein Datum: Auf den %2 folgte der %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a day and its month</comment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -264,6 +490,51 @@
             <numerusform>Tag %1 von %n</numerusform>
             <numerusform>Tag %1 von %n</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Good Friday</source>
+        <translation>Karfreitag</translation>
+    </message>
+    <message>
+        <source>Easter Sunday</source>
+        <translation>Ostersonntag</translation>
+    </message>
+    <message>
+        <source>Ascension Day</source>
+        <translation>Christi Himmelfahrt</translation>
+    </message>
+    <message>
+        <source>Pentecost</source>
+        <translation>Pfingstsonntag</translation>
+    </message>
+    <message>
+        <source>Orthodox Easter Sunday</source>
+        <translation>Orthodoxer Ostersonntag</translation>
+    </message>
+    <message>
+        <source>Gregorian: %1</source>
+        <comment>the same day&apos;s date</comment>
+        <translation>gregorianisch: %1</translation>
+    </message>
+    <message>
+        <source>Julian: %1</source>
+        <comment>the same day&apos;s date</comment>
+        <translation>julianisch: %1</translation>
+    </message>
+    <message>
+        <source>%1; %2; JDN %3</source>
+        <comment>the day&apos;s facts, its date in the other calendar, its Julian Day Number</comment>
+        <translation>%1; %2; Julianisches Datum %3</translation>
+    </message>
+    <message>
+        <source>%1; JDN %2</source>
+        <comment>the day&apos;s facts, its Julian Day Number</comment>
+        <translation>%1; Julianisches Datum %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>the feasts of the day, then its facts</comment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -382,6 +653,11 @@
         <source>chosen day</source>
         <comment>the mark on the chosen day&apos;s cell</comment>
         <translation>gewählt</translation>
+    </message>
+    <message>
+        <source>TEMPORIA — %1</source>
+        <comment>the caption with the calendar system shown</comment>
+        <translation>TEMPORIA — %1</translation>
     </message>
 </context>
 <context>
@@ -517,6 +793,11 @@
         <source>%1, %2 %3 %4</source>
         <comment>weekday, day, month and year</comment>
         <translation>%1, %2. %3 %4</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>day, month and year</comment>
+        <translation>%1. %2 %3</translation>
     </message>
 </context>
 <context>

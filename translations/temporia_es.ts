@@ -99,6 +99,223 @@
     </message>
 </context>
 <context>
+    <name>CalendarMenu</name>
+    <message>
+        <source>Ca&amp;lendar</source>
+        <comment>the grid&apos;s menu: the calendar system</comment>
+        <translation>Ca&amp;lendario</translation>
+    </message>
+    <message>
+        <source>Gregorian</source>
+        <comment>the calendar named in the window&apos;s caption</comment>
+        <translation>Gregoriano</translation>
+    </message>
+    <message>
+        <source>Julian</source>
+        <comment>the calendar named in the window&apos;s caption</comment>
+        <translation>Juliano</translation>
+    </message>
+    <message>
+        <source>Gregorian from %1</source>
+        <comment>the caption: the switch&apos;s first Gregorian day</comment>
+        <translation>Gregoriano desde el %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>the caption: the switch, then its country</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>&amp;TEMPORIA&apos;s calendar</source>
+        <translation>Calendario de &amp;TEMPORIA</translation>
+    </message>
+    <message>
+        <source>&amp;Gregorian</source>
+        <comment>the calendar system</comment>
+        <translation>&amp;Gregoriano</translation>
+    </message>
+    <message>
+        <source>&amp;Julian</source>
+        <comment>the calendar system</comment>
+        <translation>&amp;Juliano</translation>
+    </message>
+    <message>
+        <source>Julian, then Gregorian from 15 October 15&amp;82</source>
+        <translation>Juliano, luego gregoriano desde el 15 de octubre de 15&amp;82</translation>
+    </message>
+    <message>
+        <source>Julian, then Gregorian from 14 September 175&amp;2</source>
+        <translation>Juliano, luego gregoriano desde el 14 de septiembre de 175&amp;2</translation>
+    </message>
+    <message>
+        <source>By &amp;country</source>
+        <translation>Por &amp;país</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <comment>a country, its code and its first Gregorian day</comment>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>&amp;Switch date...</source>
+        <translation>&amp;Fecha del cambio...</translation>
+    </message>
+    <message>
+        <source>The first day of the Gregorian calendar (YYYY-MM-DD);
+the Julian calendar runs until the day before it:</source>
+        <translation>El primer día del calendario gregoriano (AAAA-MM-DD);
+el calendario juliano rige hasta el día anterior:</translation>
+    </message>
+    <message>
+        <source>Switch date</source>
+        <comment>the dialog&apos;s caption</comment>
+        <translation>Fecha del cambio</translation>
+    </message>
+    <message>
+        <source>“%1” is no switch date: type a Gregorian date from 0200-03-01 to 9999-12-31 as YYYY-MM-DD.</source>
+        <translation>«%1» no es una fecha de cambio: escriba una fecha gregoriana del 0200-03-01 al 9999-12-31 como AAAA-MM-DD.</translation>
+    </message>
+</context>
+<context>
+    <name>Countries</name>
+    <message>
+        <source>Albania</source>
+        <translation>Albania</translation>
+    </message>
+    <message>
+        <source>Austria</source>
+        <translation>Austria</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation>Australia</translation>
+    </message>
+    <message>
+        <source>Belgium</source>
+        <translation>Bélgica</translation>
+    </message>
+    <message>
+        <source>Bulgaria</source>
+        <translation>Bulgaria</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation>Canadá</translation>
+    </message>
+    <message>
+        <source>Switzerland</source>
+        <translation>Suiza</translation>
+    </message>
+    <message>
+        <source>China</source>
+        <translation>China</translation>
+    </message>
+    <message>
+        <source>Czech Republic</source>
+        <translation>Chequia</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation>Alemania</translation>
+    </message>
+    <message>
+        <source>Denmark</source>
+        <translation>Dinamarca</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <translation>España</translation>
+    </message>
+    <message>
+        <source>Finland</source>
+        <translation>Finlandia</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>Francia</translation>
+    </message>
+    <message>
+        <source>United Kingdom</source>
+        <translation>Reino Unido</translation>
+    </message>
+    <message>
+        <source>Greece</source>
+        <translation>Grecia</translation>
+    </message>
+    <message>
+        <source>Hungary</source>
+        <translation>Hungría</translation>
+    </message>
+    <message>
+        <source>Iceland</source>
+        <translation>Islandia</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation>Italia</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>Japón</translation>
+    </message>
+    <message>
+        <source>Lithuania</source>
+        <translation>Lituania</translation>
+    </message>
+    <message>
+        <source>Luxembourg</source>
+        <translation>Luxemburgo</translation>
+    </message>
+    <message>
+        <source>Latvia</source>
+        <translation>Letonia</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation>Países Bajos</translation>
+    </message>
+    <message>
+        <source>Norway</source>
+        <translation>Noruega</translation>
+    </message>
+    <message>
+        <source>Poland</source>
+        <translation>Polonia</translation>
+    </message>
+    <message>
+        <source>Portugal</source>
+        <translation>Portugal</translation>
+    </message>
+    <message>
+        <source>Romania</source>
+        <translation>Rumanía</translation>
+    </message>
+    <message>
+        <source>Russia</source>
+        <translation>Rusia</translation>
+    </message>
+    <message>
+        <source>Sweden</source>
+        <translation>Suecia</translation>
+    </message>
+    <message>
+        <source>Slovenia</source>
+        <translation>Eslovenia</translation>
+    </message>
+    <message>
+        <source>Turkey</source>
+        <translation>Turquía</translation>
+    </message>
+    <message>
+        <source>United States</source>
+        <translation>Estados Unidos</translation>
+    </message>
+    <message>
+        <source>Yugoslavia</source>
+        <translation>Yugoslavia</translation>
+    </message>
+</context>
+<context>
     <name>DateGoto</name>
     <message>
         <source>&amp;Go to date...</source>
@@ -172,6 +389,15 @@
     <message>
         <source>today</source>
         <translation>hoy</translation>
+    </message>
+    <message>
+        <source>“%1” is not a date in this calendar: %2 was followed by %3</source>
+        <translation>«%1» no es una fecha de este calendario: al %2 le siguió el %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a day and its month</comment>
+        <translation>%1 de %2</translation>
     </message>
 </context>
 <context>
@@ -264,6 +490,51 @@
             <numerusform>día %1 de %n</numerusform>
             <numerusform>día %1 de %n</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Good Friday</source>
+        <translation>Viernes Santo</translation>
+    </message>
+    <message>
+        <source>Easter Sunday</source>
+        <translation>Domingo de Resurrección</translation>
+    </message>
+    <message>
+        <source>Ascension Day</source>
+        <translation>Ascensión</translation>
+    </message>
+    <message>
+        <source>Pentecost</source>
+        <translation>Pentecostés</translation>
+    </message>
+    <message>
+        <source>Orthodox Easter Sunday</source>
+        <translation>Domingo de Pascua ortodoxa</translation>
+    </message>
+    <message>
+        <source>Gregorian: %1</source>
+        <comment>the same day&apos;s date</comment>
+        <translation>gregoriano: %1</translation>
+    </message>
+    <message>
+        <source>Julian: %1</source>
+        <comment>the same day&apos;s date</comment>
+        <translation>juliano: %1</translation>
+    </message>
+    <message>
+        <source>%1; %2; JDN %3</source>
+        <comment>the day&apos;s facts, its date in the other calendar, its Julian Day Number</comment>
+        <translation>%1; %2; día juliano %3</translation>
+    </message>
+    <message>
+        <source>%1; JDN %2</source>
+        <comment>the day&apos;s facts, its Julian Day Number</comment>
+        <translation>%1; día juliano %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>the feasts of the day, then its facts</comment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -382,6 +653,11 @@
         <source>chosen day</source>
         <comment>the mark on the chosen day&apos;s cell</comment>
         <translation>día elegido</translation>
+    </message>
+    <message>
+        <source>TEMPORIA — %1</source>
+        <comment>the caption with the calendar system shown</comment>
+        <translation>TEMPORIA — %1</translation>
     </message>
 </context>
 <context>
@@ -517,6 +793,11 @@
         <source>%1, %2 %3 %4</source>
         <comment>weekday, day, month and year</comment>
         <translation>%1, %2 de %3 de %4</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>day, month and year</comment>
+        <translation>%1 de %2 de %3</translation>
     </message>
 </context>
 <context>

@@ -99,6 +99,223 @@
     </message>
 </context>
 <context>
+    <name>CalendarMenu</name>
+    <message>
+        <source>Ca&amp;lendar</source>
+        <comment>the grid&apos;s menu: the calendar system</comment>
+        <translation>Calend&amp;rier</translation>
+    </message>
+    <message>
+        <source>Gregorian</source>
+        <comment>the calendar named in the window&apos;s caption</comment>
+        <translation>Grégorien</translation>
+    </message>
+    <message>
+        <source>Julian</source>
+        <comment>the calendar named in the window&apos;s caption</comment>
+        <translation>Julien</translation>
+    </message>
+    <message>
+        <source>Gregorian from %1</source>
+        <comment>the caption: the switch&apos;s first Gregorian day</comment>
+        <translation>Grégorien dès le %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>the caption: the switch, then its country</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>&amp;TEMPORIA&apos;s calendar</source>
+        <translation>Calendrier de &amp;TEMPORIA</translation>
+    </message>
+    <message>
+        <source>&amp;Gregorian</source>
+        <comment>the calendar system</comment>
+        <translation>&amp;Grégorien</translation>
+    </message>
+    <message>
+        <source>&amp;Julian</source>
+        <comment>the calendar system</comment>
+        <translation>&amp;Julien</translation>
+    </message>
+    <message>
+        <source>Julian, then Gregorian from 15 October 15&amp;82</source>
+        <translation>Julien, puis grégorien dès le 15 octobre 15&amp;82</translation>
+    </message>
+    <message>
+        <source>Julian, then Gregorian from 14 September 175&amp;2</source>
+        <translation>Julien, puis grégorien dès le 14 septembre 175&amp;2</translation>
+    </message>
+    <message>
+        <source>By &amp;country</source>
+        <translation>Par &amp;pays</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <comment>a country, its code and its first Gregorian day</comment>
+        <translation>%1 (%2) : %3</translation>
+    </message>
+    <message>
+        <source>&amp;Switch date...</source>
+        <translation>&amp;Date de passage...</translation>
+    </message>
+    <message>
+        <source>The first day of the Gregorian calendar (YYYY-MM-DD);
+the Julian calendar runs until the day before it:</source>
+        <translation>Le premier jour du calendrier grégorien (AAAA-MM-JJ) ;
+le calendrier julien vaut jusqu’à la veille :</translation>
+    </message>
+    <message>
+        <source>Switch date</source>
+        <comment>the dialog&apos;s caption</comment>
+        <translation>Date de passage</translation>
+    </message>
+    <message>
+        <source>“%1” is no switch date: type a Gregorian date from 0200-03-01 to 9999-12-31 as YYYY-MM-DD.</source>
+        <translation>« %1 » n’est pas une date de passage : saisissez une date grégorienne du 0200-03-01 au 9999-12-31 sous la forme AAAA-MM-JJ.</translation>
+    </message>
+</context>
+<context>
+    <name>Countries</name>
+    <message>
+        <source>Albania</source>
+        <translation>Albanie</translation>
+    </message>
+    <message>
+        <source>Austria</source>
+        <translation>Autriche</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation>Australie</translation>
+    </message>
+    <message>
+        <source>Belgium</source>
+        <translation>Belgique</translation>
+    </message>
+    <message>
+        <source>Bulgaria</source>
+        <translation>Bulgarie</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation>Canada</translation>
+    </message>
+    <message>
+        <source>Switzerland</source>
+        <translation>Suisse</translation>
+    </message>
+    <message>
+        <source>China</source>
+        <translation>Chine</translation>
+    </message>
+    <message>
+        <source>Czech Republic</source>
+        <translation>Tchéquie</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation>Allemagne</translation>
+    </message>
+    <message>
+        <source>Denmark</source>
+        <translation>Danemark</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <translation>Espagne</translation>
+    </message>
+    <message>
+        <source>Finland</source>
+        <translation>Finlande</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>France</translation>
+    </message>
+    <message>
+        <source>United Kingdom</source>
+        <translation>Royaume-Uni</translation>
+    </message>
+    <message>
+        <source>Greece</source>
+        <translation>Grèce</translation>
+    </message>
+    <message>
+        <source>Hungary</source>
+        <translation>Hongrie</translation>
+    </message>
+    <message>
+        <source>Iceland</source>
+        <translation>Islande</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation>Italie</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>Japon</translation>
+    </message>
+    <message>
+        <source>Lithuania</source>
+        <translation>Lituanie</translation>
+    </message>
+    <message>
+        <source>Luxembourg</source>
+        <translation>Luxembourg</translation>
+    </message>
+    <message>
+        <source>Latvia</source>
+        <translation>Lettonie</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation>Pays-Bas</translation>
+    </message>
+    <message>
+        <source>Norway</source>
+        <translation>Norvège</translation>
+    </message>
+    <message>
+        <source>Poland</source>
+        <translation>Pologne</translation>
+    </message>
+    <message>
+        <source>Portugal</source>
+        <translation>Portugal</translation>
+    </message>
+    <message>
+        <source>Romania</source>
+        <translation>Roumanie</translation>
+    </message>
+    <message>
+        <source>Russia</source>
+        <translation>Russie</translation>
+    </message>
+    <message>
+        <source>Sweden</source>
+        <translation>Suède</translation>
+    </message>
+    <message>
+        <source>Slovenia</source>
+        <translation>Slovénie</translation>
+    </message>
+    <message>
+        <source>Turkey</source>
+        <translation>Turquie</translation>
+    </message>
+    <message>
+        <source>United States</source>
+        <translation>États-Unis</translation>
+    </message>
+    <message>
+        <source>Yugoslavia</source>
+        <translation>Yougoslavie</translation>
+    </message>
+</context>
+<context>
     <name>DateGoto</name>
     <message>
         <source>&amp;Go to date...</source>
@@ -172,6 +389,15 @@
     <message>
         <source>today</source>
         <translation>aujourd’hui</translation>
+    </message>
+    <message>
+        <source>“%1” is not a date in this calendar: %2 was followed by %3</source>
+        <translation>« %1 » n’est pas une date de ce calendrier : le %3 a suivi le %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a day and its month</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -264,6 +490,51 @@
             <numerusform>jour %1 sur %n</numerusform>
             <numerusform>jour %1 sur %n</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Good Friday</source>
+        <translation>Vendredi saint</translation>
+    </message>
+    <message>
+        <source>Easter Sunday</source>
+        <translation>Dimanche de Pâques</translation>
+    </message>
+    <message>
+        <source>Ascension Day</source>
+        <translation>Ascension</translation>
+    </message>
+    <message>
+        <source>Pentecost</source>
+        <translation>Pentecôte</translation>
+    </message>
+    <message>
+        <source>Orthodox Easter Sunday</source>
+        <translation>Pâques orthodoxes</translation>
+    </message>
+    <message>
+        <source>Gregorian: %1</source>
+        <comment>the same day&apos;s date</comment>
+        <translation>grégorien : %1</translation>
+    </message>
+    <message>
+        <source>Julian: %1</source>
+        <comment>the same day&apos;s date</comment>
+        <translation>julien : %1</translation>
+    </message>
+    <message>
+        <source>%1; %2; JDN %3</source>
+        <comment>the day&apos;s facts, its date in the other calendar, its Julian Day Number</comment>
+        <translation>%1 ; %2 ; jour julien %3</translation>
+    </message>
+    <message>
+        <source>%1; JDN %2</source>
+        <comment>the day&apos;s facts, its Julian Day Number</comment>
+        <translation>%1 ; jour julien %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>the feasts of the day, then its facts</comment>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
@@ -382,6 +653,11 @@
         <source>chosen day</source>
         <comment>the mark on the chosen day&apos;s cell</comment>
         <translation>jour choisi</translation>
+    </message>
+    <message>
+        <source>TEMPORIA — %1</source>
+        <comment>the caption with the calendar system shown</comment>
+        <translation>TEMPORIA — %1</translation>
     </message>
 </context>
 <context>
@@ -517,6 +793,11 @@
         <source>%1, %2 %3 %4</source>
         <comment>weekday, day, month and year</comment>
         <translation>%1 %2 %3 %4</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>day, month and year</comment>
+        <translation>%1 %2 %3</translation>
     </message>
 </context>
 <context>

@@ -99,6 +99,223 @@
     </message>
 </context>
 <context>
+    <name>CalendarMenu</name>
+    <message>
+        <source>Ca&amp;lendar</source>
+        <comment>the grid&apos;s menu: the calendar system</comment>
+        <translation>Ca&amp;lendario</translation>
+    </message>
+    <message>
+        <source>Gregorian</source>
+        <comment>the calendar named in the window&apos;s caption</comment>
+        <translation>Gregoriano</translation>
+    </message>
+    <message>
+        <source>Julian</source>
+        <comment>the calendar named in the window&apos;s caption</comment>
+        <translation>Giuliano</translation>
+    </message>
+    <message>
+        <source>Gregorian from %1</source>
+        <comment>the caption: the switch&apos;s first Gregorian day</comment>
+        <translation>Gregoriano dal %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>the caption: the switch, then its country</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>&amp;TEMPORIA&apos;s calendar</source>
+        <translation>Calendario di &amp;TEMPORIA</translation>
+    </message>
+    <message>
+        <source>&amp;Gregorian</source>
+        <comment>the calendar system</comment>
+        <translation>&amp;Gregoriano</translation>
+    </message>
+    <message>
+        <source>&amp;Julian</source>
+        <comment>the calendar system</comment>
+        <translation>Giu&amp;liano</translation>
+    </message>
+    <message>
+        <source>Julian, then Gregorian from 15 October 15&amp;82</source>
+        <translation>Giuliano, poi gregoriano dal 15 ottobre 15&amp;82</translation>
+    </message>
+    <message>
+        <source>Julian, then Gregorian from 14 September 175&amp;2</source>
+        <translation>Giuliano, poi gregoriano dal 14 settembre 175&amp;2</translation>
+    </message>
+    <message>
+        <source>By &amp;country</source>
+        <translation>Per &amp;paese</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <comment>a country, its code and its first Gregorian day</comment>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>&amp;Switch date...</source>
+        <translation>&amp;Data del passaggio...</translation>
+    </message>
+    <message>
+        <source>The first day of the Gregorian calendar (YYYY-MM-DD);
+the Julian calendar runs until the day before it:</source>
+        <translation>Il primo giorno del calendario gregoriano (AAAA-MM-GG);
+il calendario giuliano vale fino al giorno prima:</translation>
+    </message>
+    <message>
+        <source>Switch date</source>
+        <comment>the dialog&apos;s caption</comment>
+        <translation>Data del passaggio</translation>
+    </message>
+    <message>
+        <source>“%1” is no switch date: type a Gregorian date from 0200-03-01 to 9999-12-31 as YYYY-MM-DD.</source>
+        <translation>«%1» non è una data di passaggio: scrivi una data gregoriana dal 0200-03-01 al 9999-12-31 come AAAA-MM-GG.</translation>
+    </message>
+</context>
+<context>
+    <name>Countries</name>
+    <message>
+        <source>Albania</source>
+        <translation>Albania</translation>
+    </message>
+    <message>
+        <source>Austria</source>
+        <translation>Austria</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation>Australia</translation>
+    </message>
+    <message>
+        <source>Belgium</source>
+        <translation>Belgio</translation>
+    </message>
+    <message>
+        <source>Bulgaria</source>
+        <translation>Bulgaria</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation>Canada</translation>
+    </message>
+    <message>
+        <source>Switzerland</source>
+        <translation>Svizzera</translation>
+    </message>
+    <message>
+        <source>China</source>
+        <translation>Cina</translation>
+    </message>
+    <message>
+        <source>Czech Republic</source>
+        <translation>Cechia</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation>Germania</translation>
+    </message>
+    <message>
+        <source>Denmark</source>
+        <translation>Danimarca</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <translation>Spagna</translation>
+    </message>
+    <message>
+        <source>Finland</source>
+        <translation>Finlandia</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>Francia</translation>
+    </message>
+    <message>
+        <source>United Kingdom</source>
+        <translation>Regno Unito</translation>
+    </message>
+    <message>
+        <source>Greece</source>
+        <translation>Grecia</translation>
+    </message>
+    <message>
+        <source>Hungary</source>
+        <translation>Ungheria</translation>
+    </message>
+    <message>
+        <source>Iceland</source>
+        <translation>Islanda</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation>Italia</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>Giappone</translation>
+    </message>
+    <message>
+        <source>Lithuania</source>
+        <translation>Lituania</translation>
+    </message>
+    <message>
+        <source>Luxembourg</source>
+        <translation>Lussemburgo</translation>
+    </message>
+    <message>
+        <source>Latvia</source>
+        <translation>Lettonia</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation>Paesi Bassi</translation>
+    </message>
+    <message>
+        <source>Norway</source>
+        <translation>Norvegia</translation>
+    </message>
+    <message>
+        <source>Poland</source>
+        <translation>Polonia</translation>
+    </message>
+    <message>
+        <source>Portugal</source>
+        <translation>Portogallo</translation>
+    </message>
+    <message>
+        <source>Romania</source>
+        <translation>Romania</translation>
+    </message>
+    <message>
+        <source>Russia</source>
+        <translation>Russia</translation>
+    </message>
+    <message>
+        <source>Sweden</source>
+        <translation>Svezia</translation>
+    </message>
+    <message>
+        <source>Slovenia</source>
+        <translation>Slovenia</translation>
+    </message>
+    <message>
+        <source>Turkey</source>
+        <translation>Turchia</translation>
+    </message>
+    <message>
+        <source>United States</source>
+        <translation>Stati Uniti</translation>
+    </message>
+    <message>
+        <source>Yugoslavia</source>
+        <translation>Jugoslavia</translation>
+    </message>
+</context>
+<context>
     <name>DateGoto</name>
     <message>
         <source>&amp;Go to date...</source>
@@ -172,6 +389,15 @@
     <message>
         <source>today</source>
         <translation>oggi</translation>
+    </message>
+    <message>
+        <source>“%1” is not a date in this calendar: %2 was followed by %3</source>
+        <translation>«%1» non è una data di questo calendario: al %2 seguì il %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a day and its month</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -264,6 +490,51 @@
             <numerusform>giorno %1 di %n</numerusform>
             <numerusform>giorno %1 di %n</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Good Friday</source>
+        <translation>Venerdì santo</translation>
+    </message>
+    <message>
+        <source>Easter Sunday</source>
+        <translation>Domenica di Pasqua</translation>
+    </message>
+    <message>
+        <source>Ascension Day</source>
+        <translation>Ascensione</translation>
+    </message>
+    <message>
+        <source>Pentecost</source>
+        <translation>Pentecoste</translation>
+    </message>
+    <message>
+        <source>Orthodox Easter Sunday</source>
+        <translation>Pasqua ortodossa</translation>
+    </message>
+    <message>
+        <source>Gregorian: %1</source>
+        <comment>the same day&apos;s date</comment>
+        <translation>gregoriano: %1</translation>
+    </message>
+    <message>
+        <source>Julian: %1</source>
+        <comment>the same day&apos;s date</comment>
+        <translation>giuliano: %1</translation>
+    </message>
+    <message>
+        <source>%1; %2; JDN %3</source>
+        <comment>the day&apos;s facts, its date in the other calendar, its Julian Day Number</comment>
+        <translation>%1; %2; giorno giuliano %3</translation>
+    </message>
+    <message>
+        <source>%1; JDN %2</source>
+        <comment>the day&apos;s facts, its Julian Day Number</comment>
+        <translation>%1; giorno giuliano %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>the feasts of the day, then its facts</comment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -382,6 +653,11 @@
         <source>chosen day</source>
         <comment>the mark on the chosen day&apos;s cell</comment>
         <translation>giorno scelto</translation>
+    </message>
+    <message>
+        <source>TEMPORIA — %1</source>
+        <comment>the caption with the calendar system shown</comment>
+        <translation>TEMPORIA — %1</translation>
     </message>
 </context>
 <context>
@@ -517,6 +793,11 @@
         <source>%1, %2 %3 %4</source>
         <comment>weekday, day, month and year</comment>
         <translation>%1 %2 %3 %4</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>day, month and year</comment>
+        <translation>%1 %2 %3</translation>
     </message>
 </context>
 <context>

@@ -99,6 +99,223 @@
     </message>
 </context>
 <context>
+    <name>CalendarMenu</name>
+    <message>
+        <source>Ca&amp;lendar</source>
+        <comment>the grid&apos;s menu: the calendar system</comment>
+        <translation>Calen&amp;dário</translation>
+    </message>
+    <message>
+        <source>Gregorian</source>
+        <comment>the calendar named in the window&apos;s caption</comment>
+        <translation>Gregoriano</translation>
+    </message>
+    <message>
+        <source>Julian</source>
+        <comment>the calendar named in the window&apos;s caption</comment>
+        <translation>Juliano</translation>
+    </message>
+    <message>
+        <source>Gregorian from %1</source>
+        <comment>the caption: the switch&apos;s first Gregorian day</comment>
+        <translation>Gregoriano a partir de %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>the caption: the switch, then its country</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>&amp;TEMPORIA&apos;s calendar</source>
+        <translation>Calendário do &amp;TEMPORIA</translation>
+    </message>
+    <message>
+        <source>&amp;Gregorian</source>
+        <comment>the calendar system</comment>
+        <translation>&amp;Gregoriano</translation>
+    </message>
+    <message>
+        <source>&amp;Julian</source>
+        <comment>the calendar system</comment>
+        <translation>&amp;Juliano</translation>
+    </message>
+    <message>
+        <source>Julian, then Gregorian from 15 October 15&amp;82</source>
+        <translation>Juliano, depois gregoriano a partir de 15 de outubro de 15&amp;82</translation>
+    </message>
+    <message>
+        <source>Julian, then Gregorian from 14 September 175&amp;2</source>
+        <translation>Juliano, depois gregoriano a partir de 14 de setembro de 175&amp;2</translation>
+    </message>
+    <message>
+        <source>By &amp;country</source>
+        <translation>Por &amp;país</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <comment>a country, its code and its first Gregorian day</comment>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>&amp;Switch date...</source>
+        <translation>&amp;Data da mudança...</translation>
+    </message>
+    <message>
+        <source>The first day of the Gregorian calendar (YYYY-MM-DD);
+the Julian calendar runs until the day before it:</source>
+        <translation>O primeiro dia do calendário gregoriano (AAAA-MM-DD);
+o calendário juliano vale até o dia anterior:</translation>
+    </message>
+    <message>
+        <source>Switch date</source>
+        <comment>the dialog&apos;s caption</comment>
+        <translation>Data da mudança</translation>
+    </message>
+    <message>
+        <source>“%1” is no switch date: type a Gregorian date from 0200-03-01 to 9999-12-31 as YYYY-MM-DD.</source>
+        <translation>“%1” não é uma data de mudança: digite uma data gregoriana de 0200-03-01 a 9999-12-31 como AAAA-MM-DD.</translation>
+    </message>
+</context>
+<context>
+    <name>Countries</name>
+    <message>
+        <source>Albania</source>
+        <translation>Albânia</translation>
+    </message>
+    <message>
+        <source>Austria</source>
+        <translation>Áustria</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation>Austrália</translation>
+    </message>
+    <message>
+        <source>Belgium</source>
+        <translation>Bélgica</translation>
+    </message>
+    <message>
+        <source>Bulgaria</source>
+        <translation>Bulgária</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation>Canadá</translation>
+    </message>
+    <message>
+        <source>Switzerland</source>
+        <translation>Suíça</translation>
+    </message>
+    <message>
+        <source>China</source>
+        <translation>China</translation>
+    </message>
+    <message>
+        <source>Czech Republic</source>
+        <translation>Tchéquia</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation>Alemanha</translation>
+    </message>
+    <message>
+        <source>Denmark</source>
+        <translation>Dinamarca</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <translation>Espanha</translation>
+    </message>
+    <message>
+        <source>Finland</source>
+        <translation>Finlândia</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>França</translation>
+    </message>
+    <message>
+        <source>United Kingdom</source>
+        <translation>Reino Unido</translation>
+    </message>
+    <message>
+        <source>Greece</source>
+        <translation>Grécia</translation>
+    </message>
+    <message>
+        <source>Hungary</source>
+        <translation>Hungria</translation>
+    </message>
+    <message>
+        <source>Iceland</source>
+        <translation>Islândia</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation>Itália</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>Japão</translation>
+    </message>
+    <message>
+        <source>Lithuania</source>
+        <translation>Lituânia</translation>
+    </message>
+    <message>
+        <source>Luxembourg</source>
+        <translation>Luxemburgo</translation>
+    </message>
+    <message>
+        <source>Latvia</source>
+        <translation>Letônia</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation>Países Baixos</translation>
+    </message>
+    <message>
+        <source>Norway</source>
+        <translation>Noruega</translation>
+    </message>
+    <message>
+        <source>Poland</source>
+        <translation>Polônia</translation>
+    </message>
+    <message>
+        <source>Portugal</source>
+        <translation>Portugal</translation>
+    </message>
+    <message>
+        <source>Romania</source>
+        <translation>Romênia</translation>
+    </message>
+    <message>
+        <source>Russia</source>
+        <translation>Rússia</translation>
+    </message>
+    <message>
+        <source>Sweden</source>
+        <translation>Suécia</translation>
+    </message>
+    <message>
+        <source>Slovenia</source>
+        <translation>Eslovênia</translation>
+    </message>
+    <message>
+        <source>Turkey</source>
+        <translation>Turquia</translation>
+    </message>
+    <message>
+        <source>United States</source>
+        <translation>Estados Unidos</translation>
+    </message>
+    <message>
+        <source>Yugoslavia</source>
+        <translation>Iugoslávia</translation>
+    </message>
+</context>
+<context>
     <name>DateGoto</name>
     <message>
         <source>&amp;Go to date...</source>
@@ -172,6 +389,15 @@
     <message>
         <source>today</source>
         <translation>hoje</translation>
+    </message>
+    <message>
+        <source>“%1” is not a date in this calendar: %2 was followed by %3</source>
+        <translation>“%1” não é uma data deste calendário: ao dia %2 seguiu-se o dia %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a day and its month</comment>
+        <translation>%1 de %2</translation>
     </message>
 </context>
 <context>
@@ -264,6 +490,51 @@
             <numerusform>dia %1 de %n</numerusform>
             <numerusform>dia %1 de %n</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Good Friday</source>
+        <translation>Sexta-feira Santa</translation>
+    </message>
+    <message>
+        <source>Easter Sunday</source>
+        <translation>Domingo de Páscoa</translation>
+    </message>
+    <message>
+        <source>Ascension Day</source>
+        <translation>Ascensão</translation>
+    </message>
+    <message>
+        <source>Pentecost</source>
+        <translation>Pentecostes</translation>
+    </message>
+    <message>
+        <source>Orthodox Easter Sunday</source>
+        <translation>Páscoa ortodoxa</translation>
+    </message>
+    <message>
+        <source>Gregorian: %1</source>
+        <comment>the same day&apos;s date</comment>
+        <translation>gregoriano: %1</translation>
+    </message>
+    <message>
+        <source>Julian: %1</source>
+        <comment>the same day&apos;s date</comment>
+        <translation>juliano: %1</translation>
+    </message>
+    <message>
+        <source>%1; %2; JDN %3</source>
+        <comment>the day&apos;s facts, its date in the other calendar, its Julian Day Number</comment>
+        <translation>%1; %2; dia juliano %3</translation>
+    </message>
+    <message>
+        <source>%1; JDN %2</source>
+        <comment>the day&apos;s facts, its Julian Day Number</comment>
+        <translation>%1; dia juliano %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>the feasts of the day, then its facts</comment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -382,6 +653,11 @@
         <source>chosen day</source>
         <comment>the mark on the chosen day&apos;s cell</comment>
         <translation>dia escolhido</translation>
+    </message>
+    <message>
+        <source>TEMPORIA — %1</source>
+        <comment>the caption with the calendar system shown</comment>
+        <translation>TEMPORIA — %1</translation>
     </message>
 </context>
 <context>
@@ -517,6 +793,11 @@
         <source>%1, %2 %3 %4</source>
         <comment>weekday, day, month and year</comment>
         <translation>%1, %2 de %3 de %4</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>day, month and year</comment>
+        <translation>%1 de %2 de %3</translation>
     </message>
 </context>
 <context>

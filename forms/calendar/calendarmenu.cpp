@@ -1,18 +1,21 @@
 #include "calendar/calendarmenu.h"
 
 #include "calendar/calendargrid.h"
+#include "calendar/calendarnames.h"
 #include "dispatch.h"
 #include "engine/monthtext.h"
 #include "engine/reforms.h"
 #include "services.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QActionGroup>
 #include <QInputDialog>
 #include <QMenu>
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -23,15 +26,6 @@ QString fromView(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// "14 September 1752".
-QString dateText(const engine::Date &d)
-{
-    return QStringLiteral("%1 %2 %3")
-        .arg(d.day)
-        .arg(fromView(engine::monthName[static_cast<std::size_t>(d.month - 1)]))
-        .arg(d.year);
-}
-
 QString isoText(const engine::Date &d)
 {
     return QStringLiteral("%1-%2-%3")
@@ -40,13 +34,41 @@ QString isoText(const engine::Date &d)
         .arg(d.day, 2, 10, QLatin1Char('0'));
 }
 
+// The countries' names for translation (the engine's table has them in English).
+[[maybe_unused]] constexpr std::array countryNames{
+    QT_TRANSLATE_NOOP("Countries", "Albania"),        QT_TRANSLATE_NOOP("Countries", "Austria"),
+    QT_TRANSLATE_NOOP("Countries", "Australia"),      QT_TRANSLATE_NOOP("Countries", "Belgium"),
+    QT_TRANSLATE_NOOP("Countries", "Bulgaria"),       QT_TRANSLATE_NOOP("Countries", "Canada"),
+    QT_TRANSLATE_NOOP("Countries", "Switzerland"),    QT_TRANSLATE_NOOP("Countries", "China"),
+    QT_TRANSLATE_NOOP("Countries", "Czech Republic"), QT_TRANSLATE_NOOP("Countries", "Germany"),
+    QT_TRANSLATE_NOOP("Countries", "Denmark"),        QT_TRANSLATE_NOOP("Countries", "Spain"),
+    QT_TRANSLATE_NOOP("Countries", "Finland"),        QT_TRANSLATE_NOOP("Countries", "France"),
+    QT_TRANSLATE_NOOP("Countries", "United Kingdom"), QT_TRANSLATE_NOOP("Countries", "Greece"),
+    QT_TRANSLATE_NOOP("Countries", "Hungary"),        QT_TRANSLATE_NOOP("Countries", "Iceland"),
+    QT_TRANSLATE_NOOP("Countries", "Italy"),          QT_TRANSLATE_NOOP("Countries", "Japan"),
+    QT_TRANSLATE_NOOP("Countries", "Lithuania"),      QT_TRANSLATE_NOOP("Countries", "Luxembourg"),
+    QT_TRANSLATE_NOOP("Countries", "Latvia"),         QT_TRANSLATE_NOOP("Countries", "Netherlands"),
+    QT_TRANSLATE_NOOP("Countries", "Norway"),         QT_TRANSLATE_NOOP("Countries", "Poland"),
+    QT_TRANSLATE_NOOP("Countries", "Portugal"),       QT_TRANSLATE_NOOP("Countries", "Romania"),
+    QT_TRANSLATE_NOOP("Countries", "Russia"),         QT_TRANSLATE_NOOP("Countries", "Sweden"),
+    QT_TRANSLATE_NOOP("Countries", "Slovenia"),       QT_TRANSLATE_NOOP("Countries", "Turkey"),
+    QT_TRANSLATE_NOOP("Countries", "United States"),  QT_TRANSLATE_NOOP("Countries", "Yugoslavia"),
+};
+
+// A country's name in the windows' language.
+QString countryName(const engine::Reform &reform)
+{
+    const std::string name(reform.country);
+    return QCoreApplication::translate("Countries", name.c_str());
+}
+
 } // namespace
 
 CalendarMenu::CalendarMenu(CalendarGrid &grid)
     : QObject(grid.clientArea())
     , m_grid(grid)
 {
-    auto *menu = new QMenu(QStringLiteral("Ca&lendar"), grid.clientArea());
+    auto *menu = new QMenu(tr("Ca&lendar", "the grid's menu: the calendar system"), grid.clientArea());
     connect(menu, &QMenu::aboutToShow, this, [this, menu] { fill(*menu); });
     grid.clientArea()->addAction(menu->menuAction());
 }
@@ -61,15 +83,17 @@ QString CalendarMenu::captionOf(const QString &name)
     case engine::CalendarSystem::Kind::Temporia:
         return {};
     case engine::CalendarSystem::Kind::Gregorian:
-        return QStringLiteral("Gregorian");
+        return tr("Gregorian", "the calendar named in the window's caption");
     case engine::CalendarSystem::Kind::Julian:
-        return QStringLiteral("Julian");
+        return tr("Julian", "the calendar named in the window's caption");
     case engine::CalendarSystem::Kind::Switched:
         break;
     }
-    QString caption = QStringLiteral("Gregorian from %1").arg(dateText(calendar->firstGregorianDay()));
+    QString caption =
+        tr("Gregorian from %1", "the caption: the switch's first Gregorian day")
+            .arg(calendarnames::dateTitle(calendar->firstGregorianDay()));
     if (const engine::Reform *reform = engine::reformOf(n); reform && n.size() == 2)
-        caption += QStringLiteral(" (%1)").arg(fromView(reform->country));
+        caption = tr("%1 (%2)", "the caption: the switch, then its country").arg(caption, countryName(*reform));
     return caption;
 }
 
@@ -86,27 +110,30 @@ void CalendarMenu::fill(QMenu &menu)
         group->addAction(action);
         return action;
     };
-    choice(menu, QStringLiteral("&TEMPORIA's calendar"), QStringLiteral("temporia"));
-    choice(menu, QStringLiteral("&Gregorian"), QStringLiteral("gregorian"));
-    choice(menu, QStringLiteral("&Julian"), QStringLiteral("julian"));
-    choice(menu, QStringLiteral("Julian, then Gregorian from 15 October 15&82"), QStringLiteral("1582"));
-    choice(menu, QStringLiteral("Julian, then Gregorian from 14 September 175&2"), QStringLiteral("1752"));
-    QMenu *countries = menu.addMenu(QStringLiteral("By &country"));
+    choice(menu, tr("&TEMPORIA's calendar"), QStringLiteral("temporia"));
+    choice(menu, tr("&Gregorian", "the calendar system"), QStringLiteral("gregorian"));
+    choice(menu, tr("&Julian", "the calendar system"), QStringLiteral("julian"));
+    choice(menu, tr("Julian, then Gregorian from 15 October 15&82"), QStringLiteral("1582"));
+    choice(menu, tr("Julian, then Gregorian from 14 September 175&2"), QStringLiteral("1752"));
+    QMenu *countries = menu.addMenu(tr("By &country"));
     // By the country's name, as a person looks for it.
     std::vector<const engine::Reform *> byName;
     for (const engine::Reform &reform : engine::reforms())
         byName.push_back(&reform);
     std::sort(byName.begin(), byName.end(),
-              [](const engine::Reform *a, const engine::Reform *b) { return a->country < b->country; });
+              [](const engine::Reform *a, const engine::Reform *b) {
+                  return QString::localeAwareCompare(countryName(*a), countryName(*b)) < 0;
+              });
     for (const engine::Reform *reform : byName) {
         choice(*countries,
-               QStringLiteral("%1 (%2): %3")
-                   .arg(fromView(reform->country), fromView(reform->code), dateText(reform->firstGregorianDay)),
+               tr("%1 (%2): %3", "a country, its code and its first Gregorian day")
+                   .arg(countryName(*reform), fromView(reform->code),
+                        calendarnames::dateTitle(reform->firstGregorianDay)),
                fromView(reform->code));
     }
     // A typed switch: checked while it is the one shown.
     QAction *typed =
-        menu.addAction(QStringLiteral("&Switch date..."), this, [this] { rt::dispatch([this] { askSwitchDate(); }); });
+        menu.addAction(tr("&Switch date..."), this, [this] { rt::dispatch([this] { askSwitchDate(); }); });
     typed->setCheckable(true);
     typed->setChecked(current.size() == 10 && current.at(4) == QLatin1Char('-'));
     group->addAction(typed);
@@ -122,12 +149,12 @@ void CalendarMenu::askSwitchDate()
     QString problem;
     for (;;) {
         bool ok = false;
-        QString label = QStringLiteral("The first day of the Gregorian calendar (YYYY-MM-DD);\n"
-                                       "the Julian calendar runs until the day before it:");
+        QString label = tr("The first day of the Gregorian calendar (YYYY-MM-DD);\n"
+                           "the Julian calendar runs until the day before it:");
         if (!problem.isEmpty())
             label = problem + QStringLiteral("\n\n") + label;
         text =
-            QInputDialog::getText(parent, QStringLiteral("Switch date"), label, QLineEdit::Normal, text, &ok).trimmed();
+            QInputDialog::getText(parent, tr("Switch date", "the dialog's caption"), label, QLineEdit::Normal, text, &ok).trimmed();
         if (!ok)
             return;
         // Only a date here: names and country codes have their own items.
@@ -137,8 +164,8 @@ void CalendarMenu::askSwitchDate()
             return;
         }
         rt::services().messages->beep();
-        problem = QStringLiteral("\u201C%1\u201D is no switch date: type a Gregorian date from 0200-03-01 to "
-                                 "9999-12-31 as YYYY-MM-DD.")
+        problem = tr("\u201C%1\u201D is no switch date: type a Gregorian date from 0200-03-01 to 9999-12-31 as "
+                     "YYYY-MM-DD.")
                       .arg(text);
     }
 }

@@ -64,6 +64,11 @@ QString withMarks(const QString &marks, const QString &facts)
     return facts;
 }
 
+bool sameDay(const std::optional<engine::Date> &a, const engine::Date &b)
+{
+    return a && a->year == b.year && a->month == b.month && a->day == b.day;
+}
+
 // The feasts that fall on `day` in `calendar`: Western Easter and the days
 // counted from it, and Orthodox Easter. Empty on any other day.
 QString feastsOn(const engine::Date &day, const engine::CalendarSystem &calendar)
@@ -78,10 +83,10 @@ QString feastsOn(const engine::Date &day, const engine::CalendarSystem &calendar
         {engine::Feast::Pentecost, QT_TRANSLATE_NOOP("DayFacts", "Pentecost")},
     }};
     for (const auto &[feast, name] : western) {
-        if (engine::westernFeast(day.year, feast, calendar) == day)
+        if (sameDay(engine::westernFeast(day.year, feast, calendar), day))
             feasts << QCoreApplication::translate("DayFacts", name);
     }
-    if (engine::easterSunday(day.year, engine::Computus::Orthodox, calendar) == day)
+    if (sameDay(engine::easterSunday(day.year, engine::Computus::Orthodox, calendar), day))
         feasts << QCoreApplication::translate("DayFacts", "Orthodox Easter Sunday");
     return feasts.join(QStringLiteral(", "));
 }
@@ -135,7 +140,7 @@ QString DayFacts::text(const engine::Date &day, const engine::Date &today, const
     const engine::Jdn jdn = calendar.jdn(day);
     const bool julian =
         calendar.kind() == engine::CalendarSystem::Kind::Julian
-        || (calendar.kind() == engine::CalendarSystem::Kind::Switched && day < calendar.firstGregorianDay());
+        || (calendar.kind() == engine::CalendarSystem::Kind::Switched && jdn < calendar.jdn(calendar.firstGregorianDay()));
     const engine::Date other = julian ? engine::gregorianDateOf(jdn) : engine::julianDateOf(jdn);
     if (other.year >= engine::firstYear && other.year <= engine::lastYear) {
         const QString style = julian ? QCoreApplication::translate("DayFacts", "Gregorian: %1", "the same day's date")

@@ -315,7 +315,8 @@ bool Form1::useCalendar(const QString &name)
         m_calendarName = name;
     }
     const QString shown = CalendarMenu::captionOf(m_calendarName);
-    setCaption(shown.isEmpty() ? QStringLiteral("TEMPORIA") : QStringLiteral("TEMPORIA \u2014 %1").arg(shown));
+    setCaption(shown.isEmpty() ? QStringLiteral("TEMPORIA")
+                               : tr("TEMPORIA \u2014 %1", "the caption with the calendar system shown").arg(shown));
     return named.has_value();
 }
 

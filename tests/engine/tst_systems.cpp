@@ -254,7 +254,7 @@ private slots:
                     if (weekday == 1)
                         week = w;
                 }
-                const auto filled = std::count_if(cells.begin(), cells.end(), [](std::int8_t day) { return day > 0; });
+                const auto filled = std::count_if(cells.begin(), cells.end(), [](std::uint8_t day) { return day > 0; });
                 QCOMPARE(static_cast<int>(filled), calendar.daysInMonth(year, month));
             }
             QCOMPARE(daysInYear, calendar.daysInYear(year));
