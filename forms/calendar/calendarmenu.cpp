@@ -8,8 +8,8 @@
 #include "services.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QMenu>
 #include <QWidget>
@@ -89,9 +89,8 @@ QString CalendarMenu::captionOf(const QString &name)
     case engine::CalendarSystem::Kind::Switched:
         break;
     }
-    QString caption =
-        tr("Gregorian from %1", "the caption: the switch's first Gregorian day")
-            .arg(calendarnames::dateTitle(calendar->firstGregorianDay()));
+    QString caption = tr("Gregorian from %1", "the caption: the switch's first Gregorian day")
+                          .arg(calendarnames::dateTitle(calendar->firstGregorianDay()));
     if (const engine::Reform *reform = engine::reformOf(n); reform && n.size() == 2)
         caption = tr("%1 (%2)", "the caption: the switch, then its country").arg(caption, countryName(*reform));
     return caption;
@@ -120,20 +119,18 @@ void CalendarMenu::fill(QMenu &menu)
     std::vector<const engine::Reform *> byName;
     for (const engine::Reform &reform : engine::reforms())
         byName.push_back(&reform);
-    std::sort(byName.begin(), byName.end(),
-              [](const engine::Reform *a, const engine::Reform *b) {
-                  return QString::localeAwareCompare(countryName(*a), countryName(*b)) < 0;
-              });
+    std::sort(byName.begin(), byName.end(), [](const engine::Reform *a, const engine::Reform *b) {
+        return QString::localeAwareCompare(countryName(*a), countryName(*b)) < 0;
+    });
     for (const engine::Reform *reform : byName) {
-        choice(*countries,
-               tr("%1 (%2): %3", "a country, its code and its first Gregorian day")
-                   .arg(countryName(*reform), fromView(reform->code),
-                        calendarnames::dateTitle(reform->firstGregorianDay)),
-               fromView(reform->code));
+        choice(
+            *countries,
+            tr("%1 (%2): %3", "a country, its code and its first Gregorian day")
+                .arg(countryName(*reform), fromView(reform->code), calendarnames::dateTitle(reform->firstGregorianDay)),
+            fromView(reform->code));
     }
     // A typed switch: checked while it is the one shown.
-    QAction *typed =
-        menu.addAction(tr("&Switch date..."), this, [this] { rt::dispatch([this] { askSwitchDate(); }); });
+    QAction *typed = menu.addAction(tr("&Switch date..."), this, [this] { rt::dispatch([this] { askSwitchDate(); }); });
     typed->setCheckable(true);
     typed->setChecked(current.size() == 10 && current.at(4) == QLatin1Char('-'));
     group->addAction(typed);
@@ -153,8 +150,9 @@ void CalendarMenu::askSwitchDate()
                            "the Julian calendar runs until the day before it:");
         if (!problem.isEmpty())
             label = problem + QStringLiteral("\n\n") + label;
-        text =
-            QInputDialog::getText(parent, tr("Switch date", "the dialog's caption"), label, QLineEdit::Normal, text, &ok).trimmed();
+        text = QInputDialog::getText(parent, tr("Switch date", "the dialog's caption"), label, QLineEdit::Normal, text,
+                                     &ok)
+                   .trimmed();
         if (!ok)
             return;
         // Only a date here: names and country codes have their own items.

@@ -355,7 +355,8 @@ public:
             // Inside a calendar switch's gap: say which days met there.
             return QCoreApplication::translate("DateInput",
                                                "\u201C%1\u201D is not a date in this calendar: %2 was followed by %3")
-                .arg(typedQuoted(), dayAndMonth(m_calendar.lastJulianDay()), dayAndMonth(m_calendar.firstGregorianDay()));
+                .arg(typedQuoted(), dayAndMonth(m_calendar.lastJulianDay()),
+                     dayAndMonth(m_calendar.firstGregorianDay()));
         }
         const int days = m_calendar.kind() == engine::CalendarSystem::Kind::Temporia ? daysIn(year, month) : has.length;
         if (day > days) {

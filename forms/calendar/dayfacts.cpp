@@ -138,9 +138,9 @@ QString DayFacts::text(const engine::Date &day, const engine::Date &today, const
     // Julian, those before the switch in a switched one) has its Gregorian
     // date beside it, every other day its Julian date.
     const engine::Jdn jdn = calendar.jdn(day);
-    const bool julian =
-        calendar.kind() == engine::CalendarSystem::Kind::Julian
-        || (calendar.kind() == engine::CalendarSystem::Kind::Switched && jdn < calendar.jdn(calendar.firstGregorianDay()));
+    const bool julian = calendar.kind() == engine::CalendarSystem::Kind::Julian
+                        || (calendar.kind() == engine::CalendarSystem::Kind::Switched
+                            && jdn < calendar.jdn(calendar.firstGregorianDay()));
     const engine::Date other = julian ? engine::gregorianDateOf(jdn) : engine::julianDateOf(jdn);
     if (other.year >= engine::firstYear && other.year <= engine::lastYear) {
         const QString style = julian ? QCoreApplication::translate("DayFacts", "Gregorian: %1", "the same day's date")

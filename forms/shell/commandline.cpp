@@ -437,7 +437,7 @@ CommandLine readCommandLine(const QStringList &arguments, const QDate &today, co
                               .arg(given.three ? QStringLiteral("-3") : QStringLiteral("-j")));
         result.openWindows = true;
         result.start = {year.value_or(-1), month.value_or(1), !given.noSplash, day.value_or(0),
-                        std::nullopt,      calendar,          reform, language};
+                        std::nullopt,      calendar,          reform,          language};
         if (given.weekNumbers)
             result.start.weekNumbers = true;
         return result;

@@ -138,42 +138,52 @@ private slots:
         QTest::addColumn<QString>("calendar");
         QTest::addColumn<QString>("day"); // YYYY-MM-DD in that calendar
         QTest::addColumn<QString>("text");
-        QTest::newRow("New Style beside Old") << "temporia" << "1789-07-14"
+        QTest::newRow("New Style beside Old") << "temporia"
+                                              << "1789-07-14"
                                               << "Tuesday, 14 July 1789, day 195 of 365, week 29, 86,533 days ago; "
                                                  "Julian: 3 July 1789; JDN 2374674";
-        QTest::newRow("Old Style beside New") << "julian" << "1789-07-03"
+        QTest::newRow("Old Style beside New") << "julian"
+                                              << "1789-07-03"
                                               << "Tuesday, 3 July 1789, day 184 of 365, week 27, 86,533 days ago; "
                                                  "Gregorian: 14 July 1789; JDN 2374674";
         QTest::newRow("the last Julian day of 1582")
-            << "1582" << "1582-10-04"
+            << "1582"
+            << "1582-10-04"
             << "Thursday, 4 October 1582, day 277 of 355, week 40, 162,047 days ago; Gregorian: 14 October 1582; "
                "JDN 2299160";
         QTest::newRow("the first Gregorian day of 1582")
-            << "1582" << "1582-10-15"
+            << "1582"
+            << "1582-10-15"
             << "Friday, 15 October 1582, day 278 of 355, week 40, 162,046 days ago; Julian: 5 October 1582; "
                "JDN 2299161";
-        QTest::newRow("Easter Sunday") << "temporia" << "2026-04-05"
+        QTest::newRow("Easter Sunday") << "temporia"
+                                       << "2026-04-05"
                                        << "Easter Sunday: Sunday, 5 April 2026, day 95 of 365, week 14, 71 days ago; "
                                           "Julian: 23 March 2026; JDN 2461136";
         QTest::newRow("Orthodox Easter Sunday, New Style")
-            << "gregorian" << "2026-04-12"
+            << "gregorian"
+            << "2026-04-12"
             << "Orthodox Easter Sunday: Sunday, 12 April 2026, day 102 of 365, week 15, 64 days ago; "
                "Julian: 30 March 2026; JDN 2461143";
         QTest::newRow("Orthodox Easter Sunday, Old Style")
-            << "julian" << "2026-03-30"
+            << "julian"
+            << "2026-03-30"
             << "Orthodox Easter Sunday: Sunday, 30 March 2026, day 89 of 365, week 13, 64 days ago; "
                "Gregorian: 12 April 2026; JDN 2461143";
-        QTest::newRow("Pentecost") << "temporia" << "2026-05-24"
+        QTest::newRow("Pentecost") << "temporia"
+                                   << "2026-05-24"
                                    << "Pentecost: Sunday, 24 May 2026, day 144 of 365, week 21, 22 days ago; "
                                       "Julian: 11 May 2026; JDN 2461185";
         // With no 29 February in 3200 here, the Gregorian Easter Sunday
         // (26 March) is this calendar's 27 March, a Sunday in its grid.
         QTest::newRow("Easter of 3200, the program's own calendar")
-            << "temporia" << "3200-03-27"
+            << "temporia"
+            << "3200-03-27"
             << "Easter Sunday: Sunday, 27 March 3200, day 86 of 365, week 12, in 428,714 days; "
                "Julian: 4 March 3200; JDN 2889921";
         // The Gregorian date of the Julian 1 January 0 is in the year -1.
-        QTest::newRow("no Gregorian date before year 0") << "julian" << "0000-01-01"
+        QTest::newRow("no Gregorian date before year 0") << "julian"
+                                                         << "0000-01-01"
                                                          << "Thursday, 1 January 0, day 1 of 366, week 1, "
                                                             "740,149 days ago; JDN 1721058";
     }

@@ -30,11 +30,29 @@ SAME_WORDS = {
     ("frmBrowser", "Navigation"): ["de", "fr"],
     ("EngineBrowser", "Page"): ["fr"],
     ("rt", "Overflow"): ["it"],
+    ("Form1", "TEMPORIA \u2014 %1"): LANGUAGES,  # the program's name, then the calendar's
+    ("CalendarMenu", "%1 (%2)"): LANGUAGES,
+    ("CalendarMenu", "%1 (%2): %3"): ["de", "es", "it", "pt"],
+    ("Countries", "Albania"): ["es", "it"],  # the country's name there too
+    ("Countries", "Australia"): ["es", "it"],  # the country's name there too
+    ("Countries", "Austria"): ["es", "it"],  # the country's name there too
+    ("Countries", "Bulgaria"): ["es", "it"],  # the country's name there too
+    ("Countries", "Canada"): ["fr", "it"],  # the country's name there too
+    ("Countries", "China"): ["de", "es", "pt"],  # the country's name there too
+    ("Countries", "France"): ["fr"],  # the country's name there too
+    ("Countries", "Japan"): ["de"],  # the country's name there too
+    ("Countries", "Luxembourg"): ["fr"],  # the country's name there too
+    ("Countries", "Portugal"): ["de", "fr", "es", "pt"],  # the country's name there too
+    ("Countries", "Romania"): ["it"],  # the country's name there too
+    ("Countries", "Russia"): ["it"],  # the country's name there too
+    ("Countries", "Slovenia"): ["it"],  # the country's name there too
+    ("Countries", "Yugoslavia"): ["es"],  # the country's name there too
 }
 # The menu of the calendar's grid, whose accelerators must differ.
 MENU = [("DateGoto", "&Go to date..."), ("MonthActions", "&Copy month"), ("MonthActions", "&Print month..."),
         ("MonthActions", "Print pre&view..."), ("MonthActions", "Cu&t"), ("MonthActions", "C&opy"),
-        ("MonthActions", "P&aste"), ("MonthActions", "&Week numbers"), ("MonthActions", "&Help")]
+        ("MonthActions", "P&aste"), ("MonthActions", "&Week numbers"), ("CalendarMenu", "Ca&lendar"),
+        ("MonthActions", "&Help")]
 
 PLACEHOLDER = re.compile(r"%L?(?:\d+|n)")
 TAG = re.compile(r"</?([a-z0-9]+)")
