@@ -333,8 +333,9 @@ def main():
     memory = {k: column(os.path.join(folder, f"memory-{k}.txt"), 1) for k in ("program", "bare", "linked")}
     page = {k: column(os.path.join(folder, f"page-{k}.txt"), 0) for k in ("browser", "bare")}
     page_whole = {k: column(os.path.join(folder, f"page-{k}.txt"), 1) for k in ("browser", "bare")}
+    # The front, then the windows module (an older run has the front alone).
     with open(os.path.join(folder, "size.txt")) as f:
-        size = int(f.read())
+        sizes = [int(line) for line in f if line.strip()]
 
     lines = [
         "# Performance",
@@ -397,7 +398,9 @@ def main():
         f"One slideshow tick: {forms['slideshowTick'] / 1e3:.1f} µs (it hands over the photograph decoded ahead"
         " between ticks; no pixels copied, no file read).",
         "",
-        f"Executable: {size:,} bytes (stripped release build, photographs included).",
+        (f"Program: {sum(sizes):,} bytes, stripped release build, photographs and translations included: the front"
+         f" `temporia` {sizes[0]:,} bytes and the windows module {sizes[1]:,} bytes." if len(sizes) == 2 else
+         f"Executable: {sizes[0]:,} bytes (stripped release build, photographs included)."),
         "",
         "Runs behind each whole-process median (good/total): "
         + ", ".join(f"start-up {k} {v[1]}/{v[2]}" for k, v in start.items()) + "; "
