@@ -92,7 +92,7 @@ QString CalendarMenu::captionOf(const QString &name)
     QString caption = tr("Gregorian from %1", "the caption: the switch's first Gregorian day")
                           .arg(calendarnames::dateTitle(calendar->firstGregorianDay()));
     if (const engine::Reform *reform = engine::reformOf(n); reform && n.size() == 2)
-        caption = tr("%1 (%2)", "the caption: the switch, then its country").arg(caption, countryName(*reform));
+        caption = tr("%1 (%2)", "the caption: the switch, then its country").arg(caption, fromView(reform->code));
     return caption;
 }
 

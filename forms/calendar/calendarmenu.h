@@ -22,7 +22,7 @@ public:
     // What the caption says of the calendar named (engine::calendarNamed's
     // names): nothing for this program's own, "Julian", "Gregorian",
     // "Gregorian from 14 September 1752", "Gregorian from 14 September 1752
-    // (United Kingdom)".
+    // (GB)".
     [[nodiscard]] static QString captionOf(const QString &name);
 
     // Asks for a switch's first Gregorian day and chooses it; a text that

@@ -186,7 +186,7 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("today");
         QTest::newRow("a country") << "gb"
-                                   << "TEMPORIA \u2014 Gregorian from 14 September 1752 (United Kingdom)"
+                                   << "TEMPORIA \u2014 Gregorian from 14 September 1752 (GB)"
                                    << "15";
         QTest::newRow("Julian") << "julian"
                                 << "TEMPORIA \u2014 Julian"
