@@ -2,40 +2,108 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <span>
 #include <utility>
 
 namespace engine {
 namespace {
 
-constexpr std::string_view header = "Mo Tu We Th Fr Sa Su";
-constexpr std::string_view wideHeader = " Mo  Tu  We  Th  Fr  Sa  Su";
-constexpr std::string_view weekHeader = "Wk ";
+// One letter of UTF-8 text: where it ends and how many columns it takes. A
+// byte that starts no letter is a letter one column wide.
+struct Letter {
+    std::size_t end;
+    int width;
+};
+
+int columnsOf(char32_t c)
+{
+    const auto in = [c](char32_t first, char32_t last) { return c >= first && c <= last; };
+    if (in(0x0300, 0x036F) || in(0x1AB0, 0x1AFF) || in(0x1DC0, 0x1DFF) || in(0x200B, 0x200F) || in(0x20D0, 0x20FF)
+        || in(0xFE20, 0xFE2F))
+        return 0;
+    if (in(0x1100, 0x115F) || in(0x2E80, 0x303E) || in(0x3041, 0x33FF) || in(0x3400, 0x4DBF) || in(0x4E00, 0x9FFF)
+        || in(0xA000, 0xA4CF) || in(0xAC00, 0xD7A3) || in(0xF900, 0xFAFF) || in(0xFE30, 0xFE4F) || in(0xFF00, 0xFF60)
+        || in(0xFFE0, 0xFFE6) || in(0x1F300, 0x1F64F) || in(0x20000, 0x3FFFD))
+        return 2;
+    return 1;
+}
+
+Letter letterAt(std::string_view text, std::size_t at)
+{
+    const auto byte = static_cast<unsigned char>(text[at]);
+    const std::size_t length = byte < 0x80           ? 1
+                               : (byte >> 5) == 0x6  ? 2
+                               : (byte >> 4) == 0xE  ? 3
+                               : (byte >> 3) == 0x1E ? 4
+                                                     : 0;
+    if (length <= 1 || at + length > text.size())
+        return {at + 1, 1};
+    char32_t c = byte & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[at + i]);
+        if ((next >> 6) != 0x2)
+            return {at + 1, 1};
+        c = (c << 6) | (next & 0x3F);
+    }
+    return {at + length, columnsOf(c)};
+}
+
+// As much of `text` from its start as fits in `columns`, with the marks on its last letter.
+std::string_view leadingColumns(std::string_view text, int columns)
+{
+    std::size_t end = 0;
+    int used = 0;
+    while (end < text.size()) {
+        const Letter letter = letterAt(text, end);
+        if (used + letter.width > columns)
+            break;
+        used += letter.width;
+        end = letter.end;
+    }
+    return text.substr(0, end);
+}
 
 // How wide a month's parts are, as shown: the optional week column, then
 // seven day columns one blank apart.
 struct Columns {
-    int week = 0; // 0, or 3: two digits and a blank
+    int week = 0; // 0, or the header's width (two at least) and a blank
     int day = 2;  // 2, or 3 for days of the year
 
     explicit Columns(const TextOptions &options)
-        : week(options.weekNumbers ? static_cast<int>(weekHeader.size()) : 0)
+        : week(options.weekNumbers ? std::max(2, displayWidth(options.names.week)) + 1 : 0)
         , day(options.dayOfYear ? 3 : 2)
     {
     }
     [[nodiscard]] int days() const { return 7 * day + 6; }
     [[nodiscard]] int width() const { return week + days(); }
-    [[nodiscard]] std::size_t gap() const { return week > 0 ? 4 : 6; }
+    // Six blanks, less what a week column wider than three takes (it parts them too).
+    [[nodiscard]] std::size_t gap() const { return week > 0 ? static_cast<std::size_t>(std::max(2, 7 - week)) : 6; }
 };
 
-// An odd blank goes on the right ("February 1900" in 20: three left, four right).
+void appendBlanks(std::string &text, int count)
+{
+    text.append(static_cast<std::size_t>(std::max(0, count)), ' ');
+}
+
+// An odd blank goes on the right ("February 1900" in 20: three left, four
+// right); what is wider than `width` is cut to it.
 void appendCentred(std::string &text, std::string_view s, int width)
 {
-    const int margin = std::max(0, width - static_cast<int>(s.size()));
+    s = leadingColumns(s, width);
+    const int margin = width - displayWidth(s);
     const int left = margin / 2;
-    text.append(static_cast<std::size_t>(left), ' ');
+    appendBlanks(text, left);
     text += s;
-    text.append(static_cast<std::size_t>(margin - left), ' ');
+    appendBlanks(text, margin - left);
+}
+
+// Right-aligned in `width` columns, cut to them.
+void appendRight(std::string &text, std::string_view s, int width)
+{
+    s = leadingColumns(s, width);
+    appendBlanks(text, width - displayWidth(s));
+    text += s;
 }
 
 void endLine(std::string &text)
@@ -68,7 +136,9 @@ struct Shown {
 
 Shown shown(int year, int month, std::string title, const TextOptions &options)
 {
-    const MonthWeeks weeks = monthWeeks(year, month, options.calendar);
+    MonthWeeks weeks = monthWeeks(year, month, options.calendar);
+    if (options.sundayFirst)
+        weeks.firstColumn = (weeks.firstColumn + 1) % 7;
     const bool numbered = options.dayOfYear && weeks.days > 0;
     return {weeks, std::move(title), numbered ? options.calendar.dayOfYear({year, month, weeks.firstDay}) : 1};
 }
@@ -78,20 +148,40 @@ bool isMarked(const TextOptions &options, int year, int month, int day)
     return std::find(options.marks.begin(), options.marks.end(), Date{year, month, day}) != options.marks.end();
 }
 
+// 1 Monday ... 7 Sunday: the weekday over `column`.
+int weekdayIn(int column, const TextOptions &options)
+{
+    return options.sundayFirst ? (column + 6) % 7 + 1 : column + 1;
+}
+
+// A day of the week's that lies in its Monday's ISO week, which numbers the
+// week: any day of a Monday-first week (the first that belongs to the month);
+// in a Sunday-first week its Monday to Saturday, or the day after a Sunday
+// that ends the month.
+std::optional<Date> mondayOf(const MonthWeeks &m, int week, const TextOptions &options)
+{
+    int first = options.sundayFirst ? 1 : 0;
+    while (first < 7 && m.dayAt(week, first) == 0)
+        ++first;
+    if (first < 7)
+        return Date{m.year, m.month, m.dayAt(week, first)};
+    const int sunday = m.dayAt(week, 0);
+    if (!options.sundayFirst || sunday == 0)
+        return std::nullopt;
+    const Date d{m.year, m.month, sunday};
+    return options.calendar.nextDay(d).value_or(d);
+}
+
 // One week, every column written out: `columns.width()` characters as shown.
 void appendWeek(std::string &text, const Shown &s, int week, const Columns &columns, const TextOptions &options)
 {
     const MonthWeeks &m = s.weeks;
     if (columns.week > 0) {
-        // All days of a Monday-first week lie in one ISO week; the first that
-        // belongs to the month names it.
-        int first = 0;
-        while (first < 7 && m.dayAt(week, first) == 0)
-            ++first;
-        if (first < 7)
-            appendNumber(text, options.calendar.week({m.year, m.month, m.dayAt(week, first)}).week, 2, false, options);
+        const std::optional<Date> monday = mondayOf(m, week, options);
+        if (monday)
+            appendNumber(text, options.calendar.week(*monday).week, columns.week - 1, false, options);
         else
-            text += "  ";
+            appendBlanks(text, columns.week - 1);
         text += ' ';
     }
     for (int column = 0; column < 7; ++column) {
@@ -121,9 +211,18 @@ void appendMonths(std::string &text, std::span<const Shown> months, const TextOp
     for (std::size_t i = 0; i < months.size(); ++i) {
         if (i > 0)
             text.append(columns.gap(), ' ');
-        if (columns.week > 0)
-            text += weekHeader;
-        text += options.dayOfYear ? wideHeader : header;
+        if (columns.week > 0) {
+            appendRight(text, options.names.week, columns.week - 1);
+            text += ' ';
+        }
+        for (int column = 0; column < 7; ++column) {
+            if (column > 0)
+                text += ' ';
+            // Each name over its column, cut to two letters' width as terminal calendars show them.
+            const std::string_view name =
+                leadingColumns(options.names.weekdays[static_cast<std::size_t>(weekdayIn(column, options) - 1)], 2);
+            appendRight(text, name, columns.day);
+        }
     }
     text += '\n';
     int weeks = 0;
@@ -162,17 +261,41 @@ MonthWeeks monthWeeks(int year, int month, const CalendarSystem &calendar)
     return weeks;
 }
 
-std::string monthTitle(int year, int month)
+std::array<std::string, 12> englishMonths()
 {
-    std::string title(monthName[static_cast<std::size_t>(month - 1)]);
-    title += ' ';
-    title += std::to_string(year);
+    std::array<std::string, 12> names;
+    std::copy(monthName.begin(), monthName.end(), names.begin());
+    return names;
+}
+
+std::string monthTitle(int year, int month, const TextNames &names)
+{
+    std::string title;
+    const std::string &pattern = names.title;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size() && (pattern[i + 1] == '1' || pattern[i + 1] == '2')) {
+            title += pattern[++i] == '1' ? names.months[static_cast<std::size_t>(month - 1)] : std::to_string(year);
+        } else {
+            title += pattern[i];
+        }
+    }
     return title;
+}
+
+int displayWidth(std::string_view text)
+{
+    int width = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const Letter letter = letterAt(text, at);
+        width += letter.width;
+        at = letter.end;
+    }
+    return width;
 }
 
 std::string monthText(int year, int month, const TextOptions &options)
 {
-    const std::array<Shown, 1> months{shown(year, month, monthTitle(year, month), options)};
+    const std::array<Shown, 1> months{shown(year, month, monthTitle(year, month, options.names), options)};
     std::string text;
     appendMonths(text, months, options);
     return text;
@@ -190,7 +313,7 @@ std::string yearText(int year, const TextOptions &options)
     for (int first = 1; first <= 12; first += across) {
         row.clear();
         for (int month = first; month < first + across; ++month)
-            row.push_back(shown(year, month, std::string(monthName[static_cast<std::size_t>(month - 1)]), options));
+            row.push_back(shown(year, month, options.names.months[static_cast<std::size_t>(month - 1)], options));
         text += '\n';
         appendMonths(text, row, options);
     }
@@ -205,7 +328,7 @@ std::string threeMonthsText(int year, int month, const TextOptions &options)
         const int y = index / 12;
         const int m = index % 12 + 1;
         if (index >= 0 && y <= lastYear)
-            months.push_back(shown(y, m, monthTitle(y, m), options));
+            months.push_back(shown(y, m, monthTitle(y, m, options.names), options));
     }
     std::string text;
     appendMonths(text, months, options);

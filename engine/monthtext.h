@@ -22,6 +22,12 @@
 // apart, four with the week column (which parts them too), so that a year of
 // them fits in 80 columns; a year numbered within the year shows two months
 // across instead of three. Without options the text is the plain one above.
+//
+// The names may be another language's (TextNames, UTF-8): columns are counted
+// as a terminal shows the letters (displayWidth()), a weekday's name is cut to
+// its column and a title to its month's width, so the columns stay where they
+// are whatever the names. Weeks may also run Sunday to Saturday; their number
+// is then the ISO week of their Monday.
 #pragma once
 
 #include "calendar.h"
@@ -74,8 +80,21 @@ struct MonthWeeks {
 // shift may push the 1st to cell 7, the Monday of the window's second row.
 [[nodiscard]] MonthWeeks monthWeeks(int year, int month, const CalendarSystem &calendar = {});
 
+[[nodiscard]] std::array<std::string, 12> englishMonths();
+
+// What the text calls the months and weekdays; English by default.
+struct TextNames {
+    std::array<std::string, 12> months = englishMonths(); // as a year's months are headed
+    // Over the day columns, Monday first: the first two columns of each are shown.
+    std::array<std::string, 7> weekdays{"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"};
+    std::string week = "Wk";     // over the week numbers
+    std::string title = "%1 %2"; // a month's title: %1 its name, %2 its year
+};
+
 struct TextOptions {
     CalendarSystem calendar; // whose months and weeks are shown
+    TextNames names;
+    bool sundayFirst = false;
     bool weekNumbers = false;
     bool dayOfYear = false;
     std::vector<Date> marks;        // days shown between markOn and markOff
@@ -83,8 +102,12 @@ struct TextOptions {
     std::string markOff = "\x1b[27m";
 };
 
-// "February 1900", "January 0".
-[[nodiscard]] std::string monthTitle(int year, int month);
+// "February 1900", "January 0"; in `names`, "%1 %2" filled in.
+[[nodiscard]] std::string monthTitle(int year, int month, const TextNames &names = {});
+
+// How many columns a terminal gives UTF-8 text: two for the wide letters of
+// East Asian scripts, none for combining marks, one for any other letter.
+[[nodiscard]] int displayWidth(std::string_view text);
 
 [[nodiscard]] std::string monthText(int year, int month, const TextOptions &options = {});
 // Three (or, with dayOfYear, two) months across under the year's number.

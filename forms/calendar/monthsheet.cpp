@@ -192,26 +192,22 @@ QString monthPlainText(int year, int month, bool weekNumbers, const engine::Cale
     engine::TextOptions options;
     options.weekNumbers = weekNumbers;
     options.calendar = calendar;
-    QString text = QString::fromStdString(engine::monthText(year, month, options));
-    if (rt::inEnglish())
-        return text;
-    // The engine's text in English: its title and weekday lines in the
-    // language, the weeks as they are. The names are two letters wide, as
-    // the columns are.
-    QStringList lines = text.split(QLatin1Char('\n'));
-    const QString weekColumn = weekNumbers ? QCoreApplication::translate("WeekColumn", "Wk",
-                                                                         "the week numbers' header in copied text, "
-                                                                         "two letters at most")
-                                                 .left(2)
-                                                 .leftJustified(3)
-                                           : QString();
-    const QString title = titleOf(year, month);
-    const qsizetype margin = std::max<qsizetype>(0, 20 - title.size());
-    lines[0] = QString(weekColumn.size() + margin / 2, QLatin1Char(' ')) + title;
-    QStringList days;
-    const QLocale locale = rt::languageLocale();
-    for (int weekday = 1; weekday <= 7; ++weekday)
-        days << calendarnames::capitalised(locale.standaloneDayName(weekday, QLocale::ShortFormat).left(2));
-    lines[1] = weekColumn + days.join(QLatin1Char(' '));
-    return lines.join(QLatin1Char('\n'));
+    if (!rt::inEnglish()) {
+        // The title and the weekdays as the window names them; the engine
+        // cuts the weekdays to their two-letter columns.
+        const QLocale locale = rt::languageLocale();
+        for (int m = 1; m <= 12; ++m)
+            options.names.months[static_cast<std::size_t>(m - 1)] =
+                calendarnames::capitalised(locale.standaloneMonthName(m, QLocale::LongFormat)).toStdString();
+        for (int weekday = 1; weekday <= 7; ++weekday)
+            options.names.weekdays[static_cast<std::size_t>(weekday - 1)] =
+                calendarnames::capitalised(locale.standaloneDayName(weekday, QLocale::ShortFormat)).toStdString();
+        options.names.title =
+            QCoreApplication::translate("calendarnames", "%1 %2", "a month's name and its year, as a title")
+                .toStdString();
+        options.names.week = QCoreApplication::translate("WeekColumn", "Wk",
+                                                         "the week numbers' header in copied text, two letters at most")
+                                 .toStdString();
+    }
+    return QString::fromStdString(engine::monthText(year, month, options));
 }

@@ -4,51 +4,109 @@
 #include "engine/easter.h"
 #include "engine/monthtext.h"
 #include "engine/reforms.h"
+#include "language.h"
 
 #include <QFileInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <memory>
 #include <optional>
 
 namespace {
+
+// The command line's words in the language the person reads: English as
+// written here, else from the program's translations (:/i18n, compiled into
+// the program), the file read the first time a word is asked for. --lang
+// chooses, else the system's languages as the windows take them.
+QString g_requested; // --lang's value in the arguments being read
+
+QString spokenLanguage()
+{
+    static QString requestedBefore;
+    static QString chosen;
+    if (chosen.isEmpty() || requestedBefore != g_requested) {
+        chosen = rt::pickLanguage(g_requested, g_requested.isEmpty() ? QLocale::system().uiLanguages() : QStringList());
+        requestedBefore = g_requested;
+    }
+    return chosen;
+}
+
+QString translate(const char *context, const char *source, const char *disambiguation = nullptr)
+{
+    const QString language = spokenLanguage();
+    if (language == QStringLiteral("en"))
+        return QString::fromUtf8(source);
+    static std::map<QString, std::unique_ptr<QTranslator>> translators;
+    std::unique_ptr<QTranslator> &translator = translators[language];
+    if (!translator) {
+        translator = std::make_unique<QTranslator>();
+        // Stored uncompressed: read where it lies in the program.
+        (void)translator->load(QStringLiteral(":/i18n/temporia_%1.qm").arg(language));
+    }
+    const QString translated = translator->translate(context, source, disambiguation);
+    return translated.isEmpty() ? QString::fromUtf8(source) : translated;
+}
 
 struct OptionHelp {
     const char *shown; // as --help lists it
     const char *description;
 };
 
-constexpr std::array<OptionHelp, 12> optionHelp{{
-    {"-t, --text", "Print the month as text instead of opening windows: with YEAR alone the whole year, three "
-                   "months across; with MONTH alone that month of this year; with no arguments today's month. "
-                   "DAY is marked, and today wherever it is shown (see --color)."},
-    {"-3, --three", "With --text, print the month before and the month after beside the month, each under its own "
-                    "title; January 0 and December 9999 show the two months that exist. Not with YEAR alone."},
-    {"-j, --day-of-year", "With --text, number the days within the year, 1 to 366, in columns three wide; a whole "
-                          "year then shows two months across."},
-    {"-w, --week-numbers", "Show the ISO 8601 week number before each week (in the text, in a first column "
-                           "headed 'Wk')."},
-    {"    --color[=WHEN]", "Mark the days in reverse video: WHEN is 'auto' (the default: only when standard output "
-                           "is a terminal and NO_COLOR is empty or unset), 'always' (what --color alone means, "
-                           "NO_COLOR or not) or 'never'."},
-    {"    --reform=VALUE", "The calendar, for the text and the windows: 'temporia' (the default: the Gregorian "
-                           "leap years, but every 3200th year common), 'gregorian', 'julian' (every fourth year a "
-                           "leap year), '1582' (Julian up to Thursday 4 October 1582, Gregorian from Friday 15 "
-                           "October), '1752' (Julian up to 2 September 1752, Gregorian from 14 September), a first "
-                           "Gregorian day YYYY-MM-DD (from 0200-03-01), or a country's two-letter code, in any "
-                           "case, for the day it went over. The days of a switch's gap are not in it, and week "
-                           "numbers follow ISO 8601's rule in its days. '--reform=list' lists the countries and "
-                           "their days."},
-    {"-e, --easter", "Print Easter Sunday of this year, or of YEAR, or of each year of FIRST-LAST, one line a year "
-                     "starting with the date (YYYY-MM-DD) in the calendar of --reform. Up to 1582 by the Julian "
-                     "reckoning, from 1583 by the Gregorian; from the year 326 on."},
-    {"-o, --orthodox-easter", "The same for the Orthodox Easter, by the Julian reckoning in every year; with -e, "
-                              "each year's Western Easter comes first."},
-    {"    --no-splash", "Open the frame and the calendar at once, without the opening window."},
-    {"    --lang=CODE", "Show the windows in the language CODE (en, de, fr, es, it or pt) instead of the "
-                        "system's."},
-    {"-h, --help", "Show this help and exit."},
-    {"-v, --version", "Show the version and exit."},
+constexpr std::array<OptionHelp, 14> optionHelp{{
+    {"-t, --text",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "Print the month as text instead of opening windows: with YEAR alone the whole year, three "
+                       "months across; with MONTH alone that month of this year; with no arguments today's month. "
+                       "DAY is marked, and today wherever it is shown (see --color). The months and weekdays are "
+                       "named in the language of LC_TIME.")},
+    {"-3, --three",
+     QT_TRANSLATE_NOOP("CommandLine", "With --text, print the month before and the month after beside the month, "
+                                      "each under its own title; January 0 and December 9999 show the two months "
+                                      "that exist. Not with YEAR alone.")},
+    {"-j, --day-of-year",
+     QT_TRANSLATE_NOOP("CommandLine", "With --text, number the days within the year, 1 to 366, in columns "
+                                      "three wide; a whole year then shows two months across.")},
+    {"-w, --week-numbers",
+     QT_TRANSLATE_NOOP("CommandLine", "Show the ISO 8601 week number before each week (in the text, in a "
+                                      "first column headed 'Wk').")},
+    {"-s, --sunday",
+     QT_TRANSLATE_NOOP("CommandLine", "With --text, start the weeks on Sunday; with -w each week then has the "
+                                      "number of the ISO week of its Monday.")},
+    {"-m, --monday",
+     QT_TRANSLATE_NOOP("CommandLine", "With --text, start the weeks on Monday: the default, and the windows' "
+                                      "only order.")},
+    {"    --color[=WHEN]",
+     QT_TRANSLATE_NOOP("CommandLine", "Mark the days in reverse video: WHEN is 'auto' (the default: only when "
+                                      "standard output is a terminal and NO_COLOR is empty or unset), "
+                                      "'always' (what --color alone means, NO_COLOR or not) or 'never'.")},
+    {"    --reform=VALUE",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "The calendar, for the text and the windows: 'temporia' (the default: the Gregorian leap "
+                       "years, but every 3200th year common), 'gregorian', 'julian' (every fourth year a leap year), "
+                       "'1582' (Julian up to Thursday 4 October 1582, Gregorian from Friday 15 October), '1752' "
+                       "(Julian up to 2 September 1752, Gregorian from 14 September), a first Gregorian day "
+                       "YYYY-MM-DD (from 0200-03-01), or a country's two-letter code, in any case, for the day it "
+                       "went over. The days of a switch's gap are not in it, and week numbers follow ISO 8601's rule "
+                       "in its days. '--reform=list' lists the countries and their days.")},
+    {"-e, --easter",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "Print Easter Sunday of this year, or of YEAR, or of each year of FIRST-LAST, one line a year "
+                       "starting with the date (YYYY-MM-DD) in the calendar of --reform. Up to 1582 by the Julian "
+                       "reckoning, from 1583 by the Gregorian; from the year 326 on.")},
+    {"-o, --orthodox-easter",
+     QT_TRANSLATE_NOOP("CommandLine", "The same for the Orthodox Easter, by the Julian reckoning in every "
+                                      "year; with -e, each year's Western Easter comes first.")},
+    {"    --no-splash",
+     QT_TRANSLATE_NOOP("CommandLine", "Open the frame and the calendar at once, without the opening window.")},
+    {"    --lang=CODE",
+     QT_TRANSLATE_NOOP("CommandLine", "Speak the language CODE (en, de, fr, es, it or pt) instead of the "
+                                      "system's, in the windows and in these texts.")},
+    {"-h, --help", QT_TRANSLATE_NOOP("CommandLine", "Show this help and exit.")},
+    {"-v, --version", QT_TRANSLATE_NOOP("CommandLine", "Show the version and exit.")},
 }};
 
 // The options as the command line takes them: a short name may join others
@@ -60,6 +118,8 @@ struct Switches {
     bool weekNumbers = false;
     bool easter = false;
     bool orthodoxEaster = false;
+    bool sunday = false;
+    bool monday = false;
     bool noSplash = false;
     bool help = false;
     bool version = false;
@@ -71,11 +131,13 @@ struct Switch {
     bool Switches::*set;
 };
 
-constexpr std::array<Switch, 9> switches{{
+constexpr std::array<Switch, 11> switches{{
     {'t', "text", &Switches::text},
     {'3', "three", &Switches::three},
     {'j', "day-of-year", &Switches::dayOfYear},
     {'w', "week-numbers", &Switches::weekNumbers},
+    {'s', "sunday", &Switches::sunday},
+    {'m', "monday", &Switches::monday},
     {'e', "easter", &Switches::easter},
     {'o', "orthodox-easter", &Switches::orthodoxEaster},
     {0, "no-splash", &Switches::noSplash},
@@ -127,7 +189,25 @@ std::optional<int> number(const QString &word, int digits)
     return significant.toInt();
 }
 
-// "february" or "feb" in any case.
+// The locale of the dates, whose names --text shows and MONTH takes beside
+// the English ones: LC_ALL, else LC_TIME, else LANG, as terminal calendars
+// take it. None in English, C or POSIX, whose names are the English ones.
+std::optional<QLocale> timeLocale()
+{
+    for (const char *variable : {"LC_ALL", "LC_TIME", "LANG"}) {
+        const QString name = qEnvironmentVariable(variable);
+        if (name.isEmpty())
+            continue;
+        const QLocale locale(name);
+        if (locale.language() == QLocale::C || locale.language() == QLocale::English)
+            return std::nullopt;
+        return locale;
+    }
+    return std::nullopt;
+}
+
+// "february" or "feb" in any case; in the language of the dates, a month's
+// name as it stands alone or in a date, in full or shortened ("févr", "févr.").
 std::optional<int> monthNamed(const QString &word)
 {
     for (int month = 1; month <= 12; ++month) {
@@ -137,7 +217,37 @@ std::optional<int> monthNamed(const QString &word)
             || (word.size() == 3 && word.compare(full.left(3), Qt::CaseInsensitive) == 0))
             return month;
     }
+    const std::optional<QLocale> locale = timeLocale();
+    if (!locale)
+        return std::nullopt;
+    const QString undotted = QString(word).remove(QLatin1Char('.'));
+    for (int month = 1; month <= 12; ++month) {
+        for (QLocale::FormatType format : {QLocale::LongFormat, QLocale::ShortFormat}) {
+            for (const QString &name : {locale->monthName(month, format), locale->standaloneMonthName(month, format)}) {
+                if (!undotted.isEmpty()
+                    && undotted.compare(QString(name).remove(QLatin1Char('.')), Qt::CaseInsensitive) == 0)
+                    return month;
+            }
+        }
+    }
     return std::nullopt;
+}
+
+// How --text names the months and weekdays: in the language of the dates;
+// the week numbers' header in the language of these texts.
+engine::TextNames textNames()
+{
+    engine::TextNames names;
+    if (const std::optional<QLocale> locale = timeLocale()) {
+        for (int month = 1; month <= 12; ++month)
+            names.months[static_cast<std::size_t>(month - 1)] =
+                locale->standaloneMonthName(month, QLocale::LongFormat).toStdString();
+        // "lun." over Monday shows as "lu".
+        for (int weekday = 1; weekday <= 7; ++weekday)
+            names.weekdays[static_cast<std::size_t>(weekday - 1)] =
+                locale->standaloneDayName(weekday, QLocale::ShortFormat).remove(QLatin1Char('.')).toStdString();
+    }
+    return names;
 }
 
 // 1-12 or a month's name.
@@ -183,13 +293,15 @@ QString isoDate(const engine::Date &d)
 // The countries of --reform=list, one a line: code, name, first Gregorian day.
 std::string reformList()
 {
+    // The countries' names as the windows give them (English in the engine's table).
+    const auto name = [](const engine::Reform &r) { return translate("Countries", std::string(r.country).c_str()); };
     qsizetype width = 0;
     for (const engine::Reform &r : engine::reforms())
-        width = std::max(width, latin1(r.country).size());
+        width = std::max(width, name(r).size());
     QString list;
     for (const engine::Reform &r : engine::reforms())
         list += QStringLiteral("%1  %2  %3\n")
-                    .arg(latin1(r.code), latin1(r.country).leftJustified(width), isoDate(r.firstGregorianDay));
+                    .arg(latin1(r.code), name(r).leftJustified(width), isoDate(r.firstGregorianDay));
     return text(list);
 }
 
@@ -211,14 +323,19 @@ std::optional<engine::Date> todayIn(const engine::CalendarSystem &calendar, cons
 QString easterLines(const QStringList &words, const Switches &given, const engine::CalendarSystem &calendar,
                     int thisYear, QString &problem)
 {
-    const char *other = given.three ? "-3" : given.dayOfYear ? "-j" : given.weekNumbers ? "-w" : nullptr;
+    const char *other = given.three         ? "-3"
+                        : given.dayOfYear   ? "-j"
+                        : given.weekNumbers ? "-w"
+                        : given.sunday      ? "-s"
+                        : given.monday      ? "-m"
+                                            : nullptr;
     if (other) {
-        problem = QStringLiteral("option '%1' does not go with '%2'")
+        problem = translate("CommandLine", "option '%1' does not go with '%2'")
                       .arg(QLatin1String(other), given.easter ? QStringLiteral("-e") : QStringLiteral("-o"));
         return {};
     }
     if (words.size() > 1) {
-        problem = QStringLiteral("too many arguments for Easter (a YEAR or FIRST-LAST)");
+        problem = translate("CommandLine", "too many arguments for Easter (a YEAR or FIRST-LAST)");
         return {};
     }
     const QString word = words.value(0, QString::number(thisYear));
@@ -226,15 +343,15 @@ QString easterLines(const QStringList &words, const Switches &given, const engin
     const std::optional<int> first = yearOf(dash < 0 ? word : word.left(dash));
     const std::optional<int> last = dash < 0 ? first : yearOf(word.mid(dash + 1));
     if (!first || !last) {
-        problem = QStringLiteral("'%1' is not a year 0 to 9999 or FIRST-LAST").arg(word);
+        problem = translate("CommandLine", "'%1' is not a year 0 to 9999 or FIRST-LAST").arg(word);
         return {};
     }
     if (*last < *first) {
-        problem = QStringLiteral("the years '%1' run backwards").arg(word);
+        problem = translate("CommandLine", "the years '%1' run backwards").arg(word);
         return {};
     }
     if (*first < engine::firstEasterYear) {
-        problem = QStringLiteral("no Easter date before %1, where its reckoning begins: '%2'")
+        problem = translate("CommandLine", "no Easter date before %1, where its reckoning begins: '%2'")
                       .arg(engine::firstEasterYear)
                       .arg(word);
         return {};
@@ -242,11 +359,11 @@ QString easterLines(const QStringList &words, const Switches &given, const engin
     QString lines;
     for (int year = *first; year <= *last; ++year) {
         if (given.easter)
-            lines += isoDate(*engine::easterSunday(year, engine::Computus::Western, calendar))
-                     + QStringLiteral(" Easter Sunday\n");
+            lines += isoDate(*engine::easterSunday(year, engine::Computus::Western, calendar)) + QLatin1Char(' ')
+                     + translate("CommandLine", "Easter Sunday") + QLatin1Char('\n');
         if (given.orthodoxEaster)
-            lines += isoDate(*engine::easterSunday(year, engine::Computus::Orthodox, calendar))
-                     + QStringLiteral(" Orthodox Easter Sunday\n");
+            lines += isoDate(*engine::easterSunday(year, engine::Computus::Orthodox, calendar)) + QLatin1Char(' ')
+                     + translate("CommandLine", "Orthodox Easter Sunday") + QLatin1Char('\n');
     }
     return lines;
 }
@@ -255,42 +372,61 @@ QString easterLines(const QStringList &words, const Switches &given, const engin
 
 QString helpText(const QString &program)
 {
-    QString help = QStringLiteral("Usage: %1 [OPTION]... [[[DAY] MONTH] YEAR]\n"
-                                  "  or:  %1 [--reform=VALUE] -e|-o [YEAR | FIRST-LAST]\n"
-                                  "A perpetual calendar for the years 0 to 9999, weeks running Monday to Sunday.\n"
-                                  "\n"
-                                  "The calendar opens on today's month, or on MONTH of YEAR; YEAR alone stands for\n"
-                                  "its January, MONTH alone for that month of this year. MONTH is 1 to 12, an\n"
-                                  "English month name or its first three letters, in any case; YEAR is 0 to 9999.\n"
-                                  "A number alone is a year: '12' is the year 12, not December. DAY MONTH YEAR\n"
-                                  "names a day (DAY 1 to 31, in that month), and the calendar opens on its month.\n"
-                                  "\n"
-                                  "An argument that begins with '-' is an option, and one not listed below is\n"
-                                  "refused, a negative number such as '-5' too; after '--' every argument is DAY,\n"
-                                  "MONTH or YEAR.\n"
-                                  "\n"
-                                  "Options:\n")
-                       .arg(program);
+    const std::array paragraphs{
+        translate("CommandLine", "A perpetual calendar for the years 0 to 9999, weeks running Monday to Sunday."),
+        translate("CommandLine",
+                  "The calendar opens on today's month, or on MONTH of YEAR; YEAR alone stands for its January, "
+                  "MONTH alone for that month of this year. MONTH is 1 to 12 or a month's name, in any case: an "
+                  "English one or its first three letters, or one in the language of LC_TIME, in full or as that "
+                  "language shortens it; YEAR is 0 to 9999. A number alone is a year: '12' is the year 12, not "
+                  "December. DAY MONTH YEAR names a day (DAY 1 to 31, in that month), and the calendar opens on "
+                  "its month."),
+        translate("CommandLine",
+                  "An argument that begins with '-' is an option, and one not listed below is refused, a negative "
+                  "number such as '-5' too; after '--' every argument is DAY, MONTH or YEAR."),
+        translate("CommandLine",
+                  "The windows and these texts speak the first of the languages of LANGUAGE, LC_ALL, LC_MESSAGES "
+                  "and LANG that they know (English, German, French, Spanish, Italian and Portuguese), else "
+                  "English."),
+    };
+    QString help = translate("CommandLine", "Usage: %1 [OPTION]... [[[DAY] MONTH] YEAR]").arg(program)
+                   + QLatin1Char('\n')
+                   + translate("CommandLine", "  or:  %1 [--reform=VALUE] -e|-o [YEAR | FIRST-LAST]").arg(program)
+                   + QLatin1Char('\n');
+    for (const QString &paragraph : paragraphs)
+        help += wrapped(paragraph, 0) + QStringLiteral("\n\n");
+    help += translate("CommandLine", "Options:") + QLatin1Char('\n');
     for (const OptionHelp &option : optionHelp) {
         // A name too long for its column stands on a line of its own.
         const QString shown = QStringLiteral("  ") + QString::fromLatin1(option.shown);
         help += shown.size() < descriptionColumn - 1
                     ? shown.leftJustified(descriptionColumn - 1) + QLatin1Char(' ')
                     : shown + QLatin1Char('\n') + QString(descriptionColumn, QLatin1Char(' '));
-        help += wrapped(QString::fromLatin1(option.description), descriptionColumn) + QLatin1Char('\n');
+        help += wrapped(translate("CommandLine", option.description), descriptionColumn) + QLatin1Char('\n');
     }
-    help += QStringLiteral("\n"
-                           "Exit status: 0 if all went well, 1 without a display to open windows on, 2 for\n"
-                           "arguments it cannot use.\n");
+    help += QLatin1Char('\n')
+            + wrapped(translate("CommandLine", "Exit status: 0 if all went well, 1 without a display to open "
+                                               "windows on, 2 for arguments it cannot use."),
+                      0)
+            + QLatin1Char('\n');
     return help;
 }
 
 CommandLine readCommandLine(const QStringList &arguments, const QDate &today, const Output &output)
 {
     const QString program = arguments.isEmpty() ? QStringLiteral("temporia") : QFileInfo(arguments[0]).fileName();
+    g_requested.clear();
+    for (const QString &argument : arguments.mid(1)) {
+        if (argument == QStringLiteral("--"))
+            break;
+        if (argument.startsWith(QStringLiteral("--lang=")))
+            g_requested = argument.mid(7);
+    }
     CommandLine result;
     auto refuse = [&](const QString &problem) {
-        result.err = text(QStringLiteral("%1: %2; see '%1 --help'\n").arg(program, problem));
+        result.err =
+            text(translate("CommandLine", "%1: %2; see '%1 --help'", "the program, what is wrong").arg(program, problem)
+                 + QLatin1Char('\n'));
         result.exitCode = 2;
         return result;
     };
@@ -322,7 +458,8 @@ CommandLine readCommandLine(const QStringList &arguments, const QDate &today, co
                 else if (value == QStringLiteral("auto"))
                     color = When::Auto;
                 else
-                    return refuse(QStringLiteral("'%1' is not always, never or auto for '--color'").arg(value));
+                    return refuse(
+                        translate("CommandLine", "'%1' is not always, never or auto for '--color'").arg(value));
                 continue;
             }
             if (name == QStringLiteral("reform")) {
@@ -330,9 +467,10 @@ CommandLine readCommandLine(const QStringList &arguments, const QDate &today, co
                 const std::optional<engine::CalendarSystem> named = engine::calendarNamed(value.toStdString());
                 listReforms = value == QStringLiteral("list");
                 if (!named && !listReforms)
-                    return refuse(QStringLiteral("'%1' is not temporia, gregorian, julian, 1582, 1752, a first "
-                                                 "Gregorian day YYYY-MM-DD from 0200-03-01 or a country's code "
-                                                 "(--reform=list) for '--reform'")
+                    return refuse(translate("CommandLine",
+                                            "'%1' is not temporia, gregorian, julian, 1582, 1752, a first "
+                                            "Gregorian day YYYY-MM-DD from 0200-03-01 or a country's code "
+                                            "(--reform=list) for '--reform'")
                                       .arg(value));
                 calendar = named.value_or(calendar);
                 reform = value.toStdString();
@@ -341,16 +479,16 @@ CommandLine readCommandLine(const QStringList &arguments, const QDate &today, co
             if (name == QStringLiteral("lang")) {
                 language = argument.section(QLatin1Char('='), 1);
                 if (language.isEmpty())
-                    return refuse(QStringLiteral("'--lang' needs a language, such as '--lang=de'"));
+                    return refuse(translate("CommandLine", "'--lang' needs a language, such as '--lang=de'"));
                 continue;
             }
             const auto known = std::find_if(switches.begin(), switches.end(), [&](const Switch &option) {
                 return name == QLatin1String(option.longName);
             });
             if (known == switches.end())
-                return refuse(QStringLiteral("unknown option '--%1'").arg(name));
+                return refuse(translate("CommandLine", "unknown option '--%1'").arg(name));
             if (hasValue)
-                return refuse(QStringLiteral("unexpected value after '--%1'").arg(name));
+                return refuse(translate("CommandLine", "unexpected value after '--%1'").arg(name));
             given.*known->set = true;
         } else {
             for (const QChar letter : argument.mid(1)) {
@@ -358,7 +496,7 @@ CommandLine readCommandLine(const QStringList &arguments, const QDate &today, co
                     return option.shortName != 0 && letter == QLatin1Char(option.shortName);
                 });
                 if (known == switches.end())
-                    return refuse(QStringLiteral("unknown option '%1'").arg(argument));
+                    return refuse(translate("CommandLine", "unknown option '%1'").arg(argument));
                 given.*known->set = true;
             }
         }
@@ -394,28 +532,28 @@ CommandLine readCommandLine(const QStringList &arguments, const QDate &today, co
     }
 
     if (words.size() > 3)
-        return refuse(QStringLiteral("too many arguments (at most DAY, MONTH and YEAR)"));
+        return refuse(translate("CommandLine", "too many arguments (at most DAY, MONTH and YEAR)"));
     std::optional<int> day;
     std::optional<int> month;
     std::optional<int> year;
     if (words.size() >= 2) {
         const qsizetype m = words.size() - 2;
         if (m == 0 && monthNamed(words[1]))
-            return refuse(
-                QStringLiteral("a day needs a month and a year: '%1 %2' has no year").arg(words[0], words[1]));
+            return refuse(translate("CommandLine", "a day needs a month and a year: '%1 %2' has no year")
+                              .arg(words[0], words[1]));
         if (m == 1) {
             day = dayOf(words[0]);
             if (!day)
-                return refuse(QStringLiteral("day '%1' is not 1 to 31").arg(words[0]));
+                return refuse(translate("CommandLine", "day '%1' is not 1 to 31").arg(words[0]));
         }
         month = monthOf(words[m]);
         if (!month)
-            return refuse(QStringLiteral("month '%1' is not 1 to 12 or a month's name").arg(words[m]));
+            return refuse(translate("CommandLine", "month '%1' is not 1 to 12 or a month's name").arg(words[m]));
         year = yearOf(words[m + 1]);
         if (!year)
-            return refuse(QStringLiteral("year '%1' is not 0 to 9999").arg(words[m + 1]));
+            return refuse(translate("CommandLine", "year '%1' is not 0 to 9999").arg(words[m + 1]));
         if (day && !calendar.isValid({*year, *month, *day}))
-            return refuse(QStringLiteral("day '%1' is not in %2")
+            return refuse(translate("CommandLine", "day '%1' is not in %2")
                               .arg(words[0], QString::fromStdString(engine::monthTitle(*year, *month))));
     } else if (words.size() == 1) {
         // A number alone is a year, "12" as much as "1900"; a month's name
@@ -426,15 +564,21 @@ CommandLine readCommandLine(const QStringList &arguments, const QDate &today, co
         if (month)
             year = thisYear;
         else if (!year && std::any_of(word.begin(), word.end(), [](QChar c) { return c.isLetter(); }))
-            return refuse(QStringLiteral("'%1' is not a month's name or a year 0 to 9999").arg(word));
+            return refuse(translate("CommandLine", "'%1' is not a month's name or a year 0 to 9999").arg(word));
         else if (!year)
-            return refuse(QStringLiteral("year '%1' is not 0 to 9999").arg(word));
+            return refuse(translate("CommandLine", "year '%1' is not 0 to 9999").arg(word));
     }
 
+    if (given.sunday && given.monday)
+        return refuse(translate("CommandLine", "options '-s' and '-m' do not go together"));
     if (!given.text) {
-        if (given.three || given.dayOfYear)
-            return refuse(QStringLiteral("option '%1' needs --text")
-                              .arg(given.three ? QStringLiteral("-3") : QStringLiteral("-j")));
+        const char *textOnly = given.three       ? "-3"
+                               : given.dayOfYear ? "-j"
+                               : given.sunday    ? "-s"
+                               : given.monday    ? "-m"
+                                                 : nullptr;
+        if (textOnly)
+            return refuse(translate("CommandLine", "option '%1' needs --text").arg(QLatin1String(textOnly)));
         result.openWindows = true;
         result.start = {year.value_or(-1), month.value_or(1), !given.noSplash, day.value_or(0),
                         std::nullopt,      calendar,          reform,          language};
@@ -443,10 +587,17 @@ CommandLine readCommandLine(const QStringList &arguments, const QDate &today, co
         return result;
     }
     if (given.three && year && !month)
-        return refuse(QStringLiteral("option '-3' needs a month, not a year alone"));
+        return refuse(translate("CommandLine", "option '-3' needs a month, not a year alone"));
 
     engine::TextOptions options;
     options.calendar = calendar;
+    options.names = textNames();
+    if (given.weekNumbers)
+        options.names.week = translate("CommandLine", "Wk",
+                                       "over the week numbers of the text: as short as the language writes it, "
+                                       "two to four letters")
+                                 .toStdString();
+    options.sundayFirst = given.sunday;
     options.weekNumbers = given.weekNumbers;
     options.dayOfYear = given.dayOfYear;
     if (color == When::Always || (color == When::Auto && output.terminal && !output.noColor)) {
