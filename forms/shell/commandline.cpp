@@ -554,7 +554,7 @@ CommandLine readCommandLine(const QStringList &arguments, const QDate &today, co
             return refuse(translate("CommandLine", "year '%1' is not 0 to 9999").arg(words[m + 1]));
         if (day && !calendar.isValid({*year, *month, *day}))
             return refuse(translate("CommandLine", "day '%1' is not in %2")
-                              .arg(words[0], QString::fromStdString(engine::monthTitle(*year, *month))));
+                              .arg(words[0], QString::fromStdString(engine::monthTitle(*year, *month, textNames()))));
     } else if (words.size() == 1) {
         // A number alone is a year, "12" as much as "1900"; a month's name
         // alone is that month of this year.

@@ -239,6 +239,85 @@ private slots:
         QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 differ, the first %2").arg(differing).arg(first)));
     }
 
+    // Weeks from Sunday (-s): every Gregorian month and a cycle of years as
+    // Python's TextCalendar(6) prints them.
+    void sundayFirstAsPythonPrintsIt()
+    {
+        QProcess python;
+        QStringList arguments{QStringLiteral(TEXTCALENDAR_PY), QStringLiteral("--sunday")};
+        for (int year : pythonYears())
+            arguments << QString::number(year);
+        python.start(QStringLiteral("/usr/bin/python3"), arguments);
+        QVERIFY2(python.waitForFinished(120000), "python3 did not finish");
+        QCOMPARE(python.exitCode(), 0);
+        const QList<QByteArray> texts = python.readAllStandardOutput().split('\f');
+        QCOMPARE(texts.size(), 120000 + pythonYears().size() + 1);
+        engine::TextOptions sunday;
+        sunday.calendar = engine::CalendarSystem::gregorian();
+        sunday.sundayFirst = true;
+        qsizetype i = 0;
+        int differing = 0;
+        QString first;
+        auto compare = [&](const std::string &text, const QString &what) {
+            const QByteArray expected = texts.value(i++);
+            if (bytes(text) != expected && differing++ == 0)
+                first = QStringLiteral("%1:\n%2Python:\n%3")
+                            .arg(what, QString::fromLatin1(bytes(text)), QString::fromLatin1(expected));
+        };
+        for (int year = 0; year <= 9999; ++year)
+            for (int month = 1; month <= 12; ++month)
+                compare(engine::monthText(year, month, sunday), QStringLiteral("%1-%2").arg(year).arg(month));
+        for (int year : pythonYears())
+            compare(engine::yearText(year, sunday), QString::number(year));
+        QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 differ, the first %2").arg(differing).arg(first)));
+    }
+
+    // With -s -w a week has the number of its Monday's ISO week: the Monday
+    // may lie in the month before or after.
+    void sundayFirstWeekNumbers_data()
+    {
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<QString>("calendar");
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("2027-01, 1 January in week 53 of 2026") << 2027 << 1 << QString()
+                                                               << QByteArray("       January 2027\n"
+                                                                             "Wk Su Mo Tu We Th Fr Sa\n"
+                                                                             "53                 1  2\n"
+                                                                             " 1  3  4  5  6  7  8  9\n"
+                                                                             " 2 10 11 12 13 14 15 16\n"
+                                                                             " 3 17 18 19 20 21 22 23\n"
+                                                                             " 4 24 25 26 27 28 29 30\n"
+                                                                             " 5 31\n");
+        QTest::newRow("2028-12, a last Sunday in week 1 of 2029") << 2028 << 12 << QString()
+                                                                  << QByteArray("      December 2028\n"
+                                                                                "Wk Su Mo Tu We Th Fr Sa\n"
+                                                                                "48                 1  2\n"
+                                                                                "49  3  4  5  6  7  8  9\n"
+                                                                                "50 10 11 12 13 14 15 16\n"
+                                                                                "51 17 18 19 20 21 22 23\n"
+                                                                                "52 24 25 26 27 28 29 30\n"
+                                                                                " 1 31\n");
+        QTest::newRow("1752-09 across the switch's gap") << 1752 << 9 << QStringLiteral("1752")
+                                                         << QByteArray("      September 1752\n"
+                                                                       "Wk Su Mo Tu We Th Fr Sa\n"
+                                                                       "36        1  2 14 15 16\n"
+                                                                       "37 17 18 19 20 21 22 23\n"
+                                                                       "38 24 25 26 27 28 29 30\n");
+    }
+    void sundayFirstWeekNumbers()
+    {
+        QFETCH(int, year);
+        QFETCH(int, month);
+        QFETCH(QString, calendar);
+        QFETCH(QByteArray, text);
+        engine::TextOptions o = options(true, false,
+                                        calendar.isEmpty() ? engine::CalendarSystem::gregorian()
+                                                           : *engine::calendarNamed(calendar.toStdString()));
+        o.sundayFirst = true;
+        QCOMPARE(bytes(engine::monthText(year, month, o)), text);
+    }
+
     void yearsThreeAcross()
     {
         for (const auto &[year, python] : m_years) {

@@ -41,6 +41,13 @@ check --help
 check --version
 check --text 13 2024
 check --no-such-option
+# In another language: the translations and the names are QtCore's too.
+unset LC_ALL
+export LANGUAGE=de LC_TIME=fr_FR.UTF-8
+check --help
+check --text -s -w 2 1900
+check --text 31 juin 1789
+unset LANGUAGE LC_TIME
 
 LD_LIBRARY_PATH=$shadow QT_QPA_PLATFORM=offscreen "$program" --no-splash >/dev/null 2>"$shadow/windows.stderr" </dev/null
 status=$?

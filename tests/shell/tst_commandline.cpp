@@ -391,6 +391,13 @@ private slots:
         QTest::newRow("-3 without --text") << QStringLiteral("-3 2 1900") << QStringLiteral("option '-3' needs --text");
         QTest::newRow("-j without --text")
             << QStringLiteral("--day-of-year") << QStringLiteral("option '-j' needs --text");
+        // The windows' weeks run from Monday only.
+        QTest::newRow("-s without --text") << QStringLiteral("-s 2 1900") << QStringLiteral("option '-s' needs --text");
+        QTest::newRow("-m without --text") << QStringLiteral("--monday") << QStringLiteral("option '-m' needs --text");
+        QTest::newRow("-s and -m") << QStringLiteral("-t -sm")
+                                   << QStringLiteral("options '-s' and '-m' do not go together");
+        QTest::newRow("Easter from Sunday")
+            << QStringLiteral("-e -s 2026") << QStringLiteral("option '-s' does not go with '-e'");
         QTest::newRow("--color=sometimes")
             << QStringLiteral("-t --color=sometimes") << QStringLiteral("'sometimes' is not always, never or auto");
         QTest::newRow("--color=") << QStringLiteral("-t --color=") << QStringLiteral("'' is not always");
@@ -669,6 +676,59 @@ private slots:
             QCOMPARE(run.err, err);
     }
 
+    // The help and the messages speak the language of LANGUAGE and the LC_
+    // variables, --lang over them; the names of --text and the months MONTH
+    // takes are those of LC_TIME, whatever the language of the messages.
+    void speaksThePersonsLanguage_data()
+    {
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("German help") << QStringList{"LANGUAGE=de"} << QStringList{"--help"}
+                                     << QStringLiteral("Aufruf: temporia [OPTION]...") << QString();
+        QTest::newRow("--lang over LANGUAGE") << QStringList{"LANGUAGE=de"} << QStringList{"--lang=fr", "--help"}
+                                              << QStringLiteral("Utilisation : temporia") << QString();
+        QTest::newRow("LC_MESSAGES, no LANGUAGE")
+            << QStringList{"LC_MESSAGES=es_ES.UTF-8"} << QStringList{"-x"} << QString() << QStringLiteral("temporia: ");
+        QTest::newRow("German error, the month named as LC_TIME names it")
+            << QStringList{"LANG=de_DE.UTF-8"} << QStringList{"-t", "31", "jun", "1789"} << QString()
+            << QStringLiteral("temporia: Tag '31' gibt es im Juni 1789 nicht; siehe 'temporia --help'\n");
+        QTest::newRow("French names, English messages")
+            << QStringList{"LC_TIME=fr_FR.UTF-8"} << QStringList{"-t", "-w", "JUILLET", "1789"}
+            << QStringLiteral("       juillet 1789\nWk lu ma me je ve sa di\n27        1  2  3  4  5\n") << QString();
+        QTest::newRow("names of the C locale")
+            << QStringList{"LC_TIME=C", "LANG=de_DE.UTF-8"} << QStringList{"-t", "2", "1900"}
+            << QStringLiteral("   February 1900\nMo Tu We Th Fr Sa Su\n") << QString();
+        QTest::newRow("German Easter, the date first") << QStringList{"LANGUAGE=de"} << QStringList{"-e", "2026"}
+                                                       << QStringLiteral("2026-04-05 Ostersonntag\n") << QString();
+    }
+    void speaksThePersonsLanguage()
+    {
+        QFETCH(QStringList, environment);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        QProcess program;
+        QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LC_TIME", "LANG"})
+            variables.remove(QString::fromLatin1(name));
+        for (const QString &variable : environment)
+            variables.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
+        program.setProcessEnvironment(variables);
+        program.start(QStringLiteral(PROGRAM), arguments);
+        QVERIFY(program.waitForFinished(60000));
+        const QString printed = QString::fromUtf8(program.readAllStandardOutput());
+        const QString complained = QString::fromUtf8(program.readAllStandardError());
+        QVERIFY2(printed.startsWith(out) && (!out.isEmpty() || printed.isEmpty()), qPrintable(printed));
+        QVERIFY2(complained.startsWith(err) && (!err.isEmpty() || complained.isEmpty()), qPrintable(complained));
+        // Every word of the messages translated: none of the English ones left.
+        if (!err.isEmpty())
+            QVERIFY2(!complained.contains(QStringLiteral("unknown option"))
+                         && !complained.contains(QStringLiteral(" see ")),
+                     qPrintable(complained));
+    }
+
     // The manual page lists the options of --help, in the same order and words.
     void manualPageListsTheOptionsOfHelp()
     {
@@ -676,7 +736,7 @@ private slots:
         QVERIFY(page.open(QIODevice::ReadOnly));
         const QList<Entry> manual = manualOptions(QString::fromUtf8(page.readAll()));
         const QList<Entry> help = helpOptions(helpText(QStringLiteral("temporia")));
-        QCOMPARE(help.size(), 12);
+        QCOMPARE(help.size(), 14);
         QCOMPARE(manual.size(), help.size());
         for (qsizetype i = 0; i < help.size(); ++i) {
             QCOMPARE(manual[i].names, help[i].names);
