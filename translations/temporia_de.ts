@@ -177,6 +177,199 @@ bis zum Tag davor gilt der julianische Kalender:</translation>
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Print the month as text instead of opening windows: with YEAR alone the whole year, three months across; with MONTH alone that month of this year; with no arguments today&apos;s month. DAY is marked, and today wherever it is shown (see --color). The months and weekdays are named in the language of LC_TIME.</source>
+        <translation>Den Monat als Text ausgeben, statt Fenster zu öffnen: mit YEAR allein das ganze Jahr, drei Monate nebeneinander; mit MONTH allein diesen Monat des laufenden Jahres; ohne Argumente den aktuellen Monat. DAY wird hervorgehoben, ebenso der heutige Tag, wo immer er erscheint (siehe --color). Monate und Wochentage werden in der Sprache von LC_TIME benannt.</translation>
+    </message>
+    <message>
+        <source>With --text, print the month before and the month after beside the month, each under its own title; January 0 and December 9999 show the two months that exist. Not with YEAR alone.</source>
+        <translation>Mit --text den Vormonat und den Folgemonat neben dem Monat ausgeben, jeden unter seinem eigenen Titel; Januar 0 und Dezember 9999 zeigen die zwei Monate, die es gibt. Nicht mit YEAR allein.</translation>
+    </message>
+    <message>
+        <source>With --text, number the days within the year, 1 to 366, in columns three wide; a whole year then shows two months across.</source>
+        <translation>Mit --text die Tage innerhalb des Jahres von 1 bis 366 durchnummerieren, in drei Zeichen breiten Spalten; ein ganzes Jahr zeigt dann zwei Monate nebeneinander.</translation>
+    </message>
+    <message>
+        <source>Show the ISO 8601 week number before each week (in the text, in a first column headed &apos;Wk&apos;).</source>
+        <translation>Die Kalenderwoche nach ISO 8601 vor jeder Woche anzeigen (im Text in einer ersten Spalte mit der Überschrift &apos;KW&apos;).</translation>
+    </message>
+    <message>
+        <source>With --text, start the weeks on Sunday; with -w each week then has the number of the ISO week of its Monday.</source>
+        <translation>Mit --text die Wochen am Sonntag beginnen lassen; mit -w trägt jede Woche dann die Nummer der ISO-Kalenderwoche ihres Montags.</translation>
+    </message>
+    <message>
+        <source>With --text, start the weeks on Monday: the default, and the windows&apos; only order.</source>
+        <translation>Mit --text die Wochen am Montag beginnen lassen: die Voreinstellung und die einzige Reihenfolge in den Fenstern.</translation>
+    </message>
+    <message>
+        <source>Mark the days in reverse video: WHEN is &apos;auto&apos; (the default: only when standard output is a terminal and NO_COLOR is empty or unset), &apos;always&apos; (what --color alone means, NO_COLOR or not) or &apos;never&apos;.</source>
+        <translation>Die Tage invers hervorheben: WHEN ist &apos;auto&apos; (die Voreinstellung: nur wenn die Standardausgabe ein Terminal ist und NO_COLOR leer oder nicht gesetzt ist), &apos;always&apos; (was --color allein bedeutet, ob mit NO_COLOR oder ohne) oder &apos;never&apos;.</translation>
+    </message>
+    <message>
+        <source>The calendar, for the text and the windows: &apos;temporia&apos; (the default: the Gregorian leap years, but every 3200th year common), &apos;gregorian&apos;, &apos;julian&apos; (every fourth year a leap year), &apos;1582&apos; (Julian up to Thursday 4 October 1582, Gregorian from Friday 15 October), &apos;1752&apos; (Julian up to 2 September 1752, Gregorian from 14 September), a first Gregorian day YYYY-MM-DD (from 0200-03-01), or a country&apos;s two-letter code, in any case, for the day it went over. The days of a switch&apos;s gap are not in it, and week numbers follow ISO 8601&apos;s rule in its days. &apos;--reform=list&apos; lists the countries and their days.</source>
+        <translation>Der Kalender, für den Text und die Fenster: &apos;temporia&apos; (die Voreinstellung: die gregorianischen Schaltjahre, doch jedes 3200. Jahr ein Gemeinjahr), &apos;gregorian&apos;, &apos;julian&apos; (jedes vierte Jahr ein Schaltjahr), &apos;1582&apos; (julianisch bis Donnerstag, 4. Oktober 1582, gregorianisch ab Freitag, 15. Oktober), &apos;1752&apos; (julianisch bis 2. September 1752, gregorianisch ab 14. September), ein erster gregorianischer Tag YYYY-MM-DD (ab 0200-03-01) oder ein Ländercode aus zwei Buchstaben, in beliebiger Groß- und Kleinschreibung, für den Tag, an dem das Land umstellte. Die Tage in der Lücke einer Umstellung gibt es in diesem Kalender nicht, und die Kalenderwochen folgen der Regel von ISO 8601, angewandt auf seine Tage. &apos;--reform=list&apos; listet die Länder und ihre Umstellungsdaten auf.</translation>
+    </message>
+    <message>
+        <source>Print Easter Sunday of this year, or of YEAR, or of each year of FIRST-LAST, one line a year starting with the date (YYYY-MM-DD) in the calendar of --reform. Up to 1582 by the Julian reckoning, from 1583 by the Gregorian; from the year 326 on.</source>
+        <translation>Den Ostersonntag des laufenden Jahres, des Jahres YEAR oder jedes Jahres von FIRST-LAST ausgeben, eine Zeile je Jahr, beginnend mit dem Datum (YYYY-MM-DD) im Kalender von --reform. Bis 1582 nach julianischer Berechnung, ab 1583 nach gregorianischer; ab dem Jahr 326.</translation>
+    </message>
+    <message>
+        <source>The same for the Orthodox Easter, by the Julian reckoning in every year; with -e, each year&apos;s Western Easter comes first.</source>
+        <translation>Dasselbe für den orthodoxen Ostersonntag, in jedem Jahr nach julianischer Berechnung; mit -e steht in jedem Jahr der westliche Ostersonntag zuerst.</translation>
+    </message>
+    <message>
+        <source>Open the frame and the calendar at once, without the opening window.</source>
+        <translation>Hauptfenster und Kalender sofort öffnen, ohne den Startbildschirm.</translation>
+    </message>
+    <message>
+        <source>Speak the language CODE (en, de, fr, es, it or pt) instead of the system&apos;s, in the windows and in these texts.</source>
+        <translation>Die Sprache CODE (en, de, fr, es, it oder pt) statt der des Systems verwenden, in den Fenstern und in diesen Texten.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Diese Hilfe anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Die Version anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; does not go with &apos;%2&apos;</source>
+        <translation>Option &apos;%1&apos; lässt sich nicht mit &apos;%2&apos; verbinden</translation>
+    </message>
+    <message>
+        <source>too many arguments for Easter (a YEAR or FIRST-LAST)</source>
+        <translation>zu viele Argumente für Ostern (ein YEAR oder FIRST-LAST)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a year 0 to 9999 or FIRST-LAST</source>
+        <translation>&apos;%1&apos; ist weder ein Jahr von 0 bis 9999 noch FIRST-LAST</translation>
+    </message>
+    <message>
+        <source>the years &apos;%1&apos; run backwards</source>
+        <translation>die Jahre &apos;%1&apos; laufen rückwärts</translation>
+    </message>
+    <message>
+        <source>no Easter date before %1, where its reckoning begins: &apos;%2&apos;</source>
+        <translation>kein Osterdatum vor %1, wo seine Berechnung beginnt: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Easter Sunday</source>
+        <translation>Ostersonntag</translation>
+    </message>
+    <message>
+        <source>Orthodox Easter Sunday</source>
+        <translation>orthodoxer Ostersonntag</translation>
+    </message>
+    <message>
+        <source>A perpetual calendar for the years 0 to 9999, weeks running Monday to Sunday.</source>
+        <translation>Ein ewiger Kalender für die Jahre 0 bis 9999, die Wochen von Montag bis Sonntag.</translation>
+    </message>
+    <message>
+        <source>The calendar opens on today&apos;s month, or on MONTH of YEAR; YEAR alone stands for its January, MONTH alone for that month of this year. MONTH is 1 to 12 or a month&apos;s name, in any case: an English one or its first three letters, or one in the language of LC_TIME, in full or as that language shortens it; YEAR is 0 to 9999. A number alone is a year: &apos;12&apos; is the year 12, not December. DAY MONTH YEAR names a day (DAY 1 to 31, in that month), and the calendar opens on its month.</source>
+        <translation>Der Kalender öffnet sich beim aktuellen Monat oder beim Monat MONTH des Jahres YEAR; YEAR allein steht für seinen Januar, MONTH allein für diesen Monat des laufenden Jahres. MONTH ist 1 bis 12 oder ein Monatsname, in beliebiger Groß- und Kleinschreibung: ein englischer oder dessen erste drei Buchstaben oder einer in der Sprache von LC_TIME, ausgeschrieben oder so, wie diese Sprache ihn abkürzt; YEAR ist 0 bis 9999. Eine Zahl allein ist ein Jahr: &apos;12&apos; ist das Jahr 12, nicht Dezember. DAY MONTH YEAR bezeichnet einen Tag (DAY 1 bis 31, in diesem Monat), und der Kalender öffnet sich bei dessen Monat.</translation>
+    </message>
+    <message>
+        <source>An argument that begins with &apos;-&apos; is an option, and one not listed below is refused, a negative number such as &apos;-5&apos; too; after &apos;--&apos; every argument is DAY, MONTH or YEAR.</source>
+        <translation>Ein Argument, das mit &apos;-&apos; beginnt, ist eine Option, und eine, die unten nicht aufgeführt ist, wird abgelehnt, auch eine negative Zahl wie &apos;-5&apos;; nach &apos;--&apos; ist jedes Argument DAY, MONTH oder YEAR.</translation>
+    </message>
+    <message>
+        <source>The windows and these texts speak the first of the languages of LANGUAGE, LC_ALL, LC_MESSAGES and LANG that they know (English, German, French, Spanish, Italian and Portuguese), else English.</source>
+        <translation>Die Fenster und diese Texte sprechen die erste der Sprachen aus LANGUAGE, LC_ALL, LC_MESSAGES und LANG, die sie kennen (Englisch, Deutsch, Französisch, Spanisch, Italienisch und Portugiesisch), sonst Englisch.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [[[DAY] MONTH] YEAR]</source>
+        <translation>Aufruf: %1 [OPTION]... [[[DAY] MONTH] YEAR]</translation>
+    </message>
+    <message>
+        <source>  or:  %1 [--reform=VALUE] -e|-o [YEAR | FIRST-LAST]</source>
+        <translation>  oder: %1 [--reform=VALUE] -e|-o [YEAR | FIRST-LAST]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 if all went well, 1 without a display to open windows on, 2 for arguments it cannot use.</source>
+        <translation>Exit-Status: 0, wenn alles gut ging, 1, wenn keine Anzeige da ist, auf der sich Fenster öffnen lassen, 2 bei Argumenten, die das Programm nicht verwenden kann.</translation>
+    </message>
+    <message>
+        <source>%1: %2; see &apos;%1 --help&apos;</source>
+        <comment>the program, what is wrong</comment>
+        <translation>%1: %2; siehe &apos;%1 --help&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not always, never or auto for &apos;--color&apos;</source>
+        <translation>&apos;%1&apos; ist für &apos;--color&apos; weder always noch never noch auto</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not temporia, gregorian, julian, 1582, 1752, a first Gregorian day YYYY-MM-DD from 0200-03-01 or a country&apos;s code (--reform=list) for &apos;--reform&apos;</source>
+        <translation>&apos;%1&apos; ist für &apos;--reform&apos; weder temporia, gregorian, julian, 1582, 1752, ein erster gregorianischer Tag YYYY-MM-DD ab 0200-03-01 noch ein Ländercode (--reform=list)</translation>
+    </message>
+    <message>
+        <source>&apos;--lang&apos; needs a language, such as &apos;--lang=de&apos;</source>
+        <translation>&apos;--lang&apos; erwartet eine Sprache, etwa &apos;--lang=de&apos;</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;--%1&apos;</source>
+        <translation>unbekannte Option &apos;--%1&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected value after &apos;--%1&apos;</source>
+        <translation>unerwarteter Wert nach &apos;--%1&apos;</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>too many arguments (at most DAY, MONTH and YEAR)</source>
+        <translation>zu viele Argumente (höchstens DAY, MONTH und YEAR)</translation>
+    </message>
+    <message>
+        <source>a day needs a month and a year: &apos;%1 %2&apos; has no year</source>
+        <translation>ein Tag braucht einen Monat und ein Jahr: &apos;%1 %2&apos; hat kein Jahr</translation>
+    </message>
+    <message>
+        <source>day &apos;%1&apos; is not 1 to 31</source>
+        <translation>Tag &apos;%1&apos; liegt nicht zwischen 1 und 31</translation>
+    </message>
+    <message>
+        <source>month &apos;%1&apos; is not 1 to 12 or a month&apos;s name</source>
+        <translation>Monat &apos;%1&apos; ist weder 1 bis 12 noch ein Monatsname</translation>
+    </message>
+    <message>
+        <source>year &apos;%1&apos; is not 0 to 9999</source>
+        <translation>Jahr &apos;%1&apos; liegt nicht zwischen 0 und 9999</translation>
+    </message>
+    <message>
+        <source>day &apos;%1&apos; is not in %2</source>
+        <translation>Tag &apos;%1&apos; gibt es im %2 nicht</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a month&apos;s name or a year 0 to 9999</source>
+        <translation>&apos;%1&apos; ist weder ein Monatsname noch ein Jahr von 0 bis 9999</translation>
+    </message>
+    <message>
+        <source>options &apos;-s&apos; and &apos;-m&apos; do not go together</source>
+        <translation>die Optionen &apos;-s&apos; und &apos;-m&apos; schließen einander aus</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs --text</source>
+        <translation>Option &apos;%1&apos; erfordert --text</translation>
+    </message>
+    <message>
+        <source>option &apos;-3&apos; needs a month, not a year alone</source>
+        <translation>Option &apos;-3&apos; erfordert einen Monat, nicht nur ein Jahr</translation>
+    </message>
+    <message>
+        <source>Wk</source>
+        <comment>over the week numbers of the text: as short as the language writes it, two to four letters</comment>
+        <translation>KW</translation>
+    </message>
+</context>
+<context>
     <name>Countries</name>
     <message>
         <source>Albania</source>

@@ -177,6 +177,199 @@ el calendario juliano rige hasta el día anterior:</translation>
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Print the month as text instead of opening windows: with YEAR alone the whole year, three months across; with MONTH alone that month of this year; with no arguments today&apos;s month. DAY is marked, and today wherever it is shown (see --color). The months and weekdays are named in the language of LC_TIME.</source>
+        <translation>Mostrar el mes como texto en lugar de abrir ventanas: con solo YEAR, el año entero, tres meses por fila; con solo MONTH, ese mes de este año; sin argumentos, el mes actual. Se marcan DAY y, dondequiera que aparezca, el día de hoy (véase --color). Los meses y los días de la semana se nombran en el idioma de LC_TIME.</translation>
+    </message>
+    <message>
+        <source>With --text, print the month before and the month after beside the month, each under its own title; January 0 and December 9999 show the two months that exist. Not with YEAR alone.</source>
+        <translation>Con --text, mostrar el mes anterior y el siguiente junto al mes, cada uno bajo su propio título; enero del año 0 y diciembre de 9999 muestran los dos meses que existen. No se admite con solo YEAR.</translation>
+    </message>
+    <message>
+        <source>With --text, number the days within the year, 1 to 366, in columns three wide; a whole year then shows two months across.</source>
+        <translation>Con --text, numerar los días dentro del año, de 1 a 366, en columnas de tres caracteres de ancho; un año entero muestra entonces dos meses por fila.</translation>
+    </message>
+    <message>
+        <source>Show the ISO 8601 week number before each week (in the text, in a first column headed &apos;Wk&apos;).</source>
+        <translation>Mostrar el número de semana ISO 8601 delante de cada semana (en el texto, en una primera columna titulada &apos;Sem&apos;).</translation>
+    </message>
+    <message>
+        <source>With --text, start the weeks on Sunday; with -w each week then has the number of the ISO week of its Monday.</source>
+        <translation>Con --text, empezar las semanas en domingo; con -w, cada semana lleva entonces el número de la semana ISO de su lunes.</translation>
+    </message>
+    <message>
+        <source>With --text, start the weeks on Monday: the default, and the windows&apos; only order.</source>
+        <translation>Con --text, empezar las semanas en lunes: es lo predeterminado y el único orden de las ventanas.</translation>
+    </message>
+    <message>
+        <source>Mark the days in reverse video: WHEN is &apos;auto&apos; (the default: only when standard output is a terminal and NO_COLOR is empty or unset), &apos;always&apos; (what --color alone means, NO_COLOR or not) or &apos;never&apos;.</source>
+        <translation>Marcar los días en vídeo inverso: WHEN es &apos;auto&apos; (lo predeterminado: solo cuando la salida estándar es una terminal y NO_COLOR está vacía o sin definir), &apos;always&apos; (lo que significa --color solo, con NO_COLOR o sin ella) o &apos;never&apos;.</translation>
+    </message>
+    <message>
+        <source>The calendar, for the text and the windows: &apos;temporia&apos; (the default: the Gregorian leap years, but every 3200th year common), &apos;gregorian&apos;, &apos;julian&apos; (every fourth year a leap year), &apos;1582&apos; (Julian up to Thursday 4 October 1582, Gregorian from Friday 15 October), &apos;1752&apos; (Julian up to 2 September 1752, Gregorian from 14 September), a first Gregorian day YYYY-MM-DD (from 0200-03-01), or a country&apos;s two-letter code, in any case, for the day it went over. The days of a switch&apos;s gap are not in it, and week numbers follow ISO 8601&apos;s rule in its days. &apos;--reform=list&apos; lists the countries and their days.</source>
+        <translation>El calendario, para el texto y las ventanas: &apos;temporia&apos; (lo predeterminado: los años bisiestos gregorianos, pero todo año múltiplo de 3200 es común), &apos;gregorian&apos;, &apos;julian&apos; (uno de cada cuatro años es bisiesto), &apos;1582&apos; (juliano hasta el jueves 4 de octubre de 1582, gregoriano desde el viernes 15 de octubre), &apos;1752&apos; (juliano hasta el 2 de septiembre de 1752, gregoriano desde el 14 de septiembre), un primer día gregoriano YYYY-MM-DD (desde el 0200-03-01), o el código de dos letras de un país, en mayúsculas o minúsculas, para el día en que ese país hizo el cambio. Los días que se salta un cambio no existen en ese calendario, y los números de semana aplican a sus días la regla de ISO 8601. &apos;--reform=list&apos; muestra la lista de los países y sus días.</translation>
+    </message>
+    <message>
+        <source>Print Easter Sunday of this year, or of YEAR, or of each year of FIRST-LAST, one line a year starting with the date (YYYY-MM-DD) in the calendar of --reform. Up to 1582 by the Julian reckoning, from 1583 by the Gregorian; from the year 326 on.</source>
+        <translation>Mostrar el Domingo de Resurrección de este año, de YEAR o de cada año de FIRST-LAST, una línea por año que empieza por la fecha (YYYY-MM-DD) en el calendario de --reform. Hasta 1582 según el cómputo juliano, desde 1583 según el gregoriano; a partir del año 326.</translation>
+    </message>
+    <message>
+        <source>The same for the Orthodox Easter, by the Julian reckoning in every year; with -e, each year&apos;s Western Easter comes first.</source>
+        <translation>Lo mismo para la Pascua ortodoxa, según el cómputo juliano en todos los años; con -e, la Pascua occidental de cada año va primero.</translation>
+    </message>
+    <message>
+        <source>Open the frame and the calendar at once, without the opening window.</source>
+        <translation>Abrir enseguida la ventana principal y el calendario, sin la ventana de inicio.</translation>
+    </message>
+    <message>
+        <source>Speak the language CODE (en, de, fr, es, it or pt) instead of the system&apos;s, in the windows and in these texts.</source>
+        <translation>Usar el idioma CODE (en, de, fr, es, it o pt) en lugar del idioma del sistema, en las ventanas y en estos textos.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Mostrar esta ayuda y salir.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Mostrar la versión y salir.</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; does not go with &apos;%2&apos;</source>
+        <translation>la opción &apos;%1&apos; no se puede combinar con &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>too many arguments for Easter (a YEAR or FIRST-LAST)</source>
+        <translation>demasiados argumentos para la Pascua (un YEAR o FIRST-LAST)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a year 0 to 9999 or FIRST-LAST</source>
+        <translation>&apos;%1&apos; no es un año de 0 a 9999 ni FIRST-LAST</translation>
+    </message>
+    <message>
+        <source>the years &apos;%1&apos; run backwards</source>
+        <translation>el intervalo de años &apos;%1&apos; está invertido</translation>
+    </message>
+    <message>
+        <source>no Easter date before %1, where its reckoning begins: &apos;%2&apos;</source>
+        <translation>no hay fecha de Pascua antes de %1, año en que empieza su cómputo: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Easter Sunday</source>
+        <translation>Domingo de Resurrección</translation>
+    </message>
+    <message>
+        <source>Orthodox Easter Sunday</source>
+        <translation>Domingo de Pascua ortodoxa</translation>
+    </message>
+    <message>
+        <source>A perpetual calendar for the years 0 to 9999, weeks running Monday to Sunday.</source>
+        <translation>Un calendario perpetuo para los años 0 a 9999, con semanas de lunes a domingo.</translation>
+    </message>
+    <message>
+        <source>The calendar opens on today&apos;s month, or on MONTH of YEAR; YEAR alone stands for its January, MONTH alone for that month of this year. MONTH is 1 to 12 or a month&apos;s name, in any case: an English one or its first three letters, or one in the language of LC_TIME, in full or as that language shortens it; YEAR is 0 to 9999. A number alone is a year: &apos;12&apos; is the year 12, not December. DAY MONTH YEAR names a day (DAY 1 to 31, in that month), and the calendar opens on its month.</source>
+        <translation>El calendario se abre en el mes actual, o en el mes MONTH del año YEAR; YEAR solo indica su enero, y MONTH solo, ese mes de este año. MONTH es un número de 1 a 12 o el nombre de un mes, en mayúsculas o minúsculas: un nombre inglés o sus tres primeras letras, o uno en el idioma de LC_TIME, completo o abreviado como lo abrevia ese idioma; YEAR va de 0 a 9999. Un número solo es un año: &apos;12&apos; es el año 12, no diciembre. DAY MONTH YEAR indica un día (DAY de 1 a 31, dentro de ese mes), y el calendario se abre en su mes.</translation>
+    </message>
+    <message>
+        <source>An argument that begins with &apos;-&apos; is an option, and one not listed below is refused, a negative number such as &apos;-5&apos; too; after &apos;--&apos; every argument is DAY, MONTH or YEAR.</source>
+        <translation>Un argumento que empieza por &apos;-&apos; es una opción, y se rechaza si no figura en la lista de abajo, incluso un número negativo como &apos;-5&apos;; después de &apos;--&apos;, todo argumento es DAY, MONTH o YEAR.</translation>
+    </message>
+    <message>
+        <source>The windows and these texts speak the first of the languages of LANGUAGE, LC_ALL, LC_MESSAGES and LANG that they know (English, German, French, Spanish, Italian and Portuguese), else English.</source>
+        <translation>Las ventanas y estos textos usan el primero de los idiomas de LANGUAGE, LC_ALL, LC_MESSAGES y LANG que conocen (inglés, alemán, francés, español, italiano y portugués); si no conocen ninguno, el inglés.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [[[DAY] MONTH] YEAR]</source>
+        <translation>Uso: %1 [OPCIÓN]... [[[DAY] MONTH] YEAR]</translation>
+    </message>
+    <message>
+        <source>  or:  %1 [--reform=VALUE] -e|-o [YEAR | FIRST-LAST]</source>
+        <translation>  o: %1 [--reform=VALUE] -e|-o [YEAR | FIRST-LAST]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 if all went well, 1 without a display to open windows on, 2 for arguments it cannot use.</source>
+        <translation>Código de salida: 0 si todo ha ido bien, 1 si no hay una pantalla en la que abrir ventanas, 2 si hay argumentos que no puede usar.</translation>
+    </message>
+    <message>
+        <source>%1: %2; see &apos;%1 --help&apos;</source>
+        <comment>the program, what is wrong</comment>
+        <translation>%1: %2; véase &apos;%1 --help&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not always, never or auto for &apos;--color&apos;</source>
+        <translation>&apos;%1&apos; no es always, never ni auto para &apos;--color&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not temporia, gregorian, julian, 1582, 1752, a first Gregorian day YYYY-MM-DD from 0200-03-01 or a country&apos;s code (--reform=list) for &apos;--reform&apos;</source>
+        <translation>&apos;%1&apos; no es temporia, gregorian, julian, 1582, 1752, un primer día gregoriano YYYY-MM-DD desde el 0200-03-01 ni el código de un país (--reform=list) para &apos;--reform&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;--lang&apos; needs a language, such as &apos;--lang=de&apos;</source>
+        <translation>&apos;--lang&apos; necesita un idioma, como &apos;--lang=de&apos;</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;--%1&apos;</source>
+        <translation>opción desconocida &apos;--%1&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected value after &apos;--%1&apos;</source>
+        <translation>valor inesperado después de &apos;--%1&apos;</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opción desconocida &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>too many arguments (at most DAY, MONTH and YEAR)</source>
+        <translation>demasiados argumentos (como máximo DAY, MONTH y YEAR)</translation>
+    </message>
+    <message>
+        <source>a day needs a month and a year: &apos;%1 %2&apos; has no year</source>
+        <translation>un día necesita un mes y un año: &apos;%1 %2&apos; no tiene año</translation>
+    </message>
+    <message>
+        <source>day &apos;%1&apos; is not 1 to 31</source>
+        <translation>el día &apos;%1&apos; no está entre 1 y 31</translation>
+    </message>
+    <message>
+        <source>month &apos;%1&apos; is not 1 to 12 or a month&apos;s name</source>
+        <translation>el mes &apos;%1&apos; no es un número de 1 a 12 ni el nombre de un mes</translation>
+    </message>
+    <message>
+        <source>year &apos;%1&apos; is not 0 to 9999</source>
+        <translation>el año &apos;%1&apos; no está entre 0 y 9999</translation>
+    </message>
+    <message>
+        <source>day &apos;%1&apos; is not in %2</source>
+        <translation>el día &apos;%1&apos; no existe en %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a month&apos;s name or a year 0 to 9999</source>
+        <translation>&apos;%1&apos; no es el nombre de un mes ni un año de 0 a 9999</translation>
+    </message>
+    <message>
+        <source>options &apos;-s&apos; and &apos;-m&apos; do not go together</source>
+        <translation>las opciones &apos;-s&apos; y &apos;-m&apos; no se pueden combinar</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs --text</source>
+        <translation>la opción &apos;%1&apos; necesita --text</translation>
+    </message>
+    <message>
+        <source>option &apos;-3&apos; needs a month, not a year alone</source>
+        <translation>la opción &apos;-3&apos; necesita un mes, no solo un año</translation>
+    </message>
+    <message>
+        <source>Wk</source>
+        <comment>over the week numbers of the text: as short as the language writes it, two to four letters</comment>
+        <translation>Sem</translation>
+    </message>
+</context>
+<context>
     <name>Countries</name>
     <message>
         <source>Albania</source>

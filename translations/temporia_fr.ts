@@ -177,6 +177,199 @@ le calendrier julien vaut jusqu’à la veille :</translation>
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Print the month as text instead of opening windows: with YEAR alone the whole year, three months across; with MONTH alone that month of this year; with no arguments today&apos;s month. DAY is marked, and today wherever it is shown (see --color). The months and weekdays are named in the language of LC_TIME.</source>
+        <translation>Afficher le mois sous forme de texte au lieu d’ouvrir des fenêtres : avec YEAR seul, l’année entière, trois mois côte à côte ; avec MONTH seul, ce mois de l’année en cours ; sans argument, le mois actuel. DAY est marqué, ainsi que le jour d’aujourd’hui partout où il apparaît (voir --color). Les mois et les jours de la semaine sont nommés dans la langue de LC_TIME.</translation>
+    </message>
+    <message>
+        <source>With --text, print the month before and the month after beside the month, each under its own title; January 0 and December 9999 show the two months that exist. Not with YEAR alone.</source>
+        <translation>Avec --text, afficher le mois précédent et le mois suivant à côté du mois, chacun sous son propre titre ; janvier 0 et décembre 9999 montrent les deux mois qui existent. Pas avec YEAR seul.</translation>
+    </message>
+    <message>
+        <source>With --text, number the days within the year, 1 to 366, in columns three wide; a whole year then shows two months across.</source>
+        <translation>Avec --text, numéroter les jours dans l’année, de 1 à 366, en colonnes de trois caractères de large ; une année entière montre alors deux mois côte à côte.</translation>
+    </message>
+    <message>
+        <source>Show the ISO 8601 week number before each week (in the text, in a first column headed &apos;Wk&apos;).</source>
+        <translation>Afficher le numéro de semaine ISO 8601 devant chaque semaine (dans le texte, dans une première colonne intitulée &apos;Sem&apos;).</translation>
+    </message>
+    <message>
+        <source>With --text, start the weeks on Sunday; with -w each week then has the number of the ISO week of its Monday.</source>
+        <translation>Avec --text, commencer les semaines le dimanche ; avec -w, chaque semaine porte alors le numéro de la semaine ISO de son lundi.</translation>
+    </message>
+    <message>
+        <source>With --text, start the weeks on Monday: the default, and the windows&apos; only order.</source>
+        <translation>Avec --text, commencer les semaines le lundi : c’est le choix par défaut, et le seul ordre des fenêtres.</translation>
+    </message>
+    <message>
+        <source>Mark the days in reverse video: WHEN is &apos;auto&apos; (the default: only when standard output is a terminal and NO_COLOR is empty or unset), &apos;always&apos; (what --color alone means, NO_COLOR or not) or &apos;never&apos;.</source>
+        <translation>Marquer les jours en vidéo inverse : WHEN vaut &apos;auto&apos; (par défaut : seulement si la sortie standard est un terminal et que NO_COLOR est vide ou non défini), &apos;always&apos; (ce que signifie --color seul, que NO_COLOR soit défini ou non) ou &apos;never&apos;.</translation>
+    </message>
+    <message>
+        <source>The calendar, for the text and the windows: &apos;temporia&apos; (the default: the Gregorian leap years, but every 3200th year common), &apos;gregorian&apos;, &apos;julian&apos; (every fourth year a leap year), &apos;1582&apos; (Julian up to Thursday 4 October 1582, Gregorian from Friday 15 October), &apos;1752&apos; (Julian up to 2 September 1752, Gregorian from 14 September), a first Gregorian day YYYY-MM-DD (from 0200-03-01), or a country&apos;s two-letter code, in any case, for the day it went over. The days of a switch&apos;s gap are not in it, and week numbers follow ISO 8601&apos;s rule in its days. &apos;--reform=list&apos; lists the countries and their days.</source>
+        <translation>Le calendrier, pour le texte et les fenêtres : &apos;temporia&apos; (par défaut : les années bissextiles grégoriennes, mais chaque 3200e année est une année commune), &apos;gregorian&apos;, &apos;julian&apos; (une année sur quatre bissextile), &apos;1582&apos; (julien jusqu’au jeudi 4 octobre 1582, grégorien dès le vendredi 15 octobre), &apos;1752&apos; (julien jusqu’au 2 septembre 1752, grégorien dès le 14 septembre), un premier jour grégorien YYYY-MM-DD (à partir du 0200-03-01), ou le code à deux lettres d’un pays, en majuscules ou en minuscules, pour le jour de son passage. Les jours sautés lors d’un passage n’existent pas dans ce calendrier, et les numéros de semaine y suivent la règle de l’ISO 8601 appliquée à ses jours. &apos;--reform=list&apos; affiche la liste des pays et de leurs dates de passage.</translation>
+    </message>
+    <message>
+        <source>Print Easter Sunday of this year, or of YEAR, or of each year of FIRST-LAST, one line a year starting with the date (YYYY-MM-DD) in the calendar of --reform. Up to 1582 by the Julian reckoning, from 1583 by the Gregorian; from the year 326 on.</source>
+        <translation>Afficher le dimanche de Pâques de l’année en cours, de l’année YEAR ou de chaque année de FIRST-LAST, une ligne par année, commençant par la date (YYYY-MM-DD) dans le calendrier de --reform. Jusqu’en 1582 selon le comput julien, à partir de 1583 selon le grégorien ; à partir de l’année 326.</translation>
+    </message>
+    <message>
+        <source>The same for the Orthodox Easter, by the Julian reckoning in every year; with -e, each year&apos;s Western Easter comes first.</source>
+        <translation>Idem pour les Pâques orthodoxes, selon le comput julien pour toutes les années ; avec -e, les Pâques occidentales de chaque année viennent en premier.</translation>
+    </message>
+    <message>
+        <source>Open the frame and the calendar at once, without the opening window.</source>
+        <translation>Ouvrir tout de suite la fenêtre principale et le calendrier, sans l’écran d’accueil.</translation>
+    </message>
+    <message>
+        <source>Speak the language CODE (en, de, fr, es, it or pt) instead of the system&apos;s, in the windows and in these texts.</source>
+        <translation>Parler la langue CODE (en, de, fr, es, it ou pt) au lieu de celle du système, dans les fenêtres et dans ces textes.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Afficher cette aide et quitter.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Afficher la version et quitter.</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; does not go with &apos;%2&apos;</source>
+        <translation>l’option &apos;%1&apos; est incompatible avec &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>too many arguments for Easter (a YEAR or FIRST-LAST)</source>
+        <translation>trop d’arguments pour Pâques (un YEAR ou FIRST-LAST)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a year 0 to 9999 or FIRST-LAST</source>
+        <translation>&apos;%1&apos; n’est ni une année de 0 à 9999 ni FIRST-LAST</translation>
+    </message>
+    <message>
+        <source>the years &apos;%1&apos; run backwards</source>
+        <translation>les années &apos;%1&apos; sont dans l’ordre inverse</translation>
+    </message>
+    <message>
+        <source>no Easter date before %1, where its reckoning begins: &apos;%2&apos;</source>
+        <translation>pas de date de Pâques avant %1, où commence son comput : &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Easter Sunday</source>
+        <translation>dimanche de Pâques</translation>
+    </message>
+    <message>
+        <source>Orthodox Easter Sunday</source>
+        <translation>Pâques orthodoxes</translation>
+    </message>
+    <message>
+        <source>A perpetual calendar for the years 0 to 9999, weeks running Monday to Sunday.</source>
+        <translation>Un calendrier perpétuel pour les années 0 à 9999, avec des semaines du lundi au dimanche.</translation>
+    </message>
+    <message>
+        <source>The calendar opens on today&apos;s month, or on MONTH of YEAR; YEAR alone stands for its January, MONTH alone for that month of this year. MONTH is 1 to 12 or a month&apos;s name, in any case: an English one or its first three letters, or one in the language of LC_TIME, in full or as that language shortens it; YEAR is 0 to 9999. A number alone is a year: &apos;12&apos; is the year 12, not December. DAY MONTH YEAR names a day (DAY 1 to 31, in that month), and the calendar opens on its month.</source>
+        <translation>Le calendrier s’ouvre sur le mois actuel, ou sur le mois MONTH de l’année YEAR ; YEAR seul désigne son mois de janvier, MONTH seul ce mois de l’année en cours. MONTH est un nombre de 1 à 12 ou un nom de mois, en majuscules ou en minuscules : un nom anglais ou ses trois premières lettres, ou un nom dans la langue de LC_TIME, en entier ou abrégé comme cette langue l’abrège ; YEAR va de 0 à 9999. Un nombre seul est une année : &apos;12&apos; est l’année 12, pas décembre. DAY MONTH YEAR désigne un jour (DAY de 1 à 31, dans ce mois), et le calendrier s’ouvre sur son mois.</translation>
+    </message>
+    <message>
+        <source>An argument that begins with &apos;-&apos; is an option, and one not listed below is refused, a negative number such as &apos;-5&apos; too; after &apos;--&apos; every argument is DAY, MONTH or YEAR.</source>
+        <translation>Un argument qui commence par &apos;-&apos; est une option, et une option absente de la liste ci-dessous est refusée, tout comme un nombre négatif tel que &apos;-5&apos; ; après &apos;--&apos;, chaque argument est DAY, MONTH ou YEAR.</translation>
+    </message>
+    <message>
+        <source>The windows and these texts speak the first of the languages of LANGUAGE, LC_ALL, LC_MESSAGES and LANG that they know (English, German, French, Spanish, Italian and Portuguese), else English.</source>
+        <translation>Les fenêtres et ces textes parlent la première des langues de LANGUAGE, LC_ALL, LC_MESSAGES et LANG qu’ils connaissent (anglais, allemand, français, espagnol, italien et portugais), sinon l’anglais.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [[[DAY] MONTH] YEAR]</source>
+        <translation>Utilisation : %1 [OPTION]... [[[DAY] MONTH] YEAR]</translation>
+    </message>
+    <message>
+        <source>  or:  %1 [--reform=VALUE] -e|-o [YEAR | FIRST-LAST]</source>
+        <translation>         ou : %1 [--reform=VALUE] -e|-o [YEAR | FIRST-LAST]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options :</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 if all went well, 1 without a display to open windows on, 2 for arguments it cannot use.</source>
+        <translation>Code de sortie : 0 si tout s’est bien passé, 1 s’il n’y a pas d’affichage où ouvrir des fenêtres, 2 pour des arguments inutilisables.</translation>
+    </message>
+    <message>
+        <source>%1: %2; see &apos;%1 --help&apos;</source>
+        <comment>the program, what is wrong</comment>
+        <translation>%1 : %2 ; voir &apos;%1 --help&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not always, never or auto for &apos;--color&apos;</source>
+        <translation>&apos;%1&apos; n’est ni always, ni never, ni auto pour &apos;--color&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not temporia, gregorian, julian, 1582, 1752, a first Gregorian day YYYY-MM-DD from 0200-03-01 or a country&apos;s code (--reform=list) for &apos;--reform&apos;</source>
+        <translation>&apos;%1&apos; n’est ni temporia, ni gregorian, ni julian, ni 1582, ni 1752, ni un premier jour grégorien YYYY-MM-DD à partir du 0200-03-01, ni un code de pays (--reform=list) pour &apos;--reform&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;--lang&apos; needs a language, such as &apos;--lang=de&apos;</source>
+        <translation>&apos;--lang&apos; attend une langue, par exemple &apos;--lang=de&apos;</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;--%1&apos;</source>
+        <translation>option inconnue &apos;--%1&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected value after &apos;--%1&apos;</source>
+        <translation>valeur inattendue après &apos;--%1&apos;</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>too many arguments (at most DAY, MONTH and YEAR)</source>
+        <translation>trop d’arguments (au plus DAY, MONTH et YEAR)</translation>
+    </message>
+    <message>
+        <source>a day needs a month and a year: &apos;%1 %2&apos; has no year</source>
+        <translation>un jour demande un mois et une année : &apos;%1 %2&apos; n’a pas d’année</translation>
+    </message>
+    <message>
+        <source>day &apos;%1&apos; is not 1 to 31</source>
+        <translation>le jour &apos;%1&apos; n’est pas entre 1 et 31</translation>
+    </message>
+    <message>
+        <source>month &apos;%1&apos; is not 1 to 12 or a month&apos;s name</source>
+        <translation>le mois &apos;%1&apos; n’est ni un nombre de 1 à 12 ni un nom de mois</translation>
+    </message>
+    <message>
+        <source>year &apos;%1&apos; is not 0 to 9999</source>
+        <translation>l’année &apos;%1&apos; n’est pas entre 0 et 9999</translation>
+    </message>
+    <message>
+        <source>day &apos;%1&apos; is not in %2</source>
+        <translation>le jour &apos;%1&apos; n’existe pas en %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a month&apos;s name or a year 0 to 9999</source>
+        <translation>&apos;%1&apos; n’est ni un nom de mois ni une année de 0 à 9999</translation>
+    </message>
+    <message>
+        <source>options &apos;-s&apos; and &apos;-m&apos; do not go together</source>
+        <translation>les options &apos;-s&apos; et &apos;-m&apos; sont incompatibles</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs --text</source>
+        <translation>l’option &apos;%1&apos; nécessite --text</translation>
+    </message>
+    <message>
+        <source>option &apos;-3&apos; needs a month, not a year alone</source>
+        <translation>l’option &apos;-3&apos; nécessite un mois, pas une année seule</translation>
+    </message>
+    <message>
+        <source>Wk</source>
+        <comment>over the week numbers of the text: as short as the language writes it, two to four letters</comment>
+        <translation>Sem</translation>
+    </message>
+</context>
+<context>
     <name>Countries</name>
     <message>
         <source>Albania</source>

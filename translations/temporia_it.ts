@@ -177,6 +177,199 @@ il calendario giuliano vale fino al giorno prima:</translation>
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Print the month as text instead of opening windows: with YEAR alone the whole year, three months across; with MONTH alone that month of this year; with no arguments today&apos;s month. DAY is marked, and today wherever it is shown (see --color). The months and weekdays are named in the language of LC_TIME.</source>
+        <translation>Mostrare il mese come testo invece di aprire finestre: con solo YEAR l’intero anno, tre mesi per riga; con solo MONTH quel mese di quest’anno; senza argomenti il mese corrente. DAY viene segnato, e così il giorno di oggi ovunque compaia (vedere --color). I nomi dei mesi e dei giorni della settimana sono nella lingua di LC_TIME.</translation>
+    </message>
+    <message>
+        <source>With --text, print the month before and the month after beside the month, each under its own title; January 0 and December 9999 show the two months that exist. Not with YEAR alone.</source>
+        <translation>Con --text, mostrare il mese precedente e quello successivo accanto al mese, ciascuno sotto il proprio titolo; gennaio dell’anno 0 e dicembre del 9999 mostrano i due mesi che esistono. Non ammesso con solo YEAR.</translation>
+    </message>
+    <message>
+        <source>With --text, number the days within the year, 1 to 366, in columns three wide; a whole year then shows two months across.</source>
+        <translation>Con --text, numerare i giorni all’interno dell’anno, da 1 a 366, in colonne larghe tre caratteri; un anno intero mostra allora due mesi per riga.</translation>
+    </message>
+    <message>
+        <source>Show the ISO 8601 week number before each week (in the text, in a first column headed &apos;Wk&apos;).</source>
+        <translation>Mostrare il numero di settimana ISO 8601 prima di ogni settimana (nel testo, in una prima colonna intitolata &apos;Sett&apos;).</translation>
+    </message>
+    <message>
+        <source>With --text, start the weeks on Sunday; with -w each week then has the number of the ISO week of its Monday.</source>
+        <translation>Con --text, iniziare le settimane di domenica; con -w ogni settimana riporta allora il numero della settimana ISO del suo lunedì.</translation>
+    </message>
+    <message>
+        <source>With --text, start the weeks on Monday: the default, and the windows&apos; only order.</source>
+        <translation>Con --text, iniziare le settimane di lunedì: è il valore predefinito e l’unico ordine delle finestre.</translation>
+    </message>
+    <message>
+        <source>Mark the days in reverse video: WHEN is &apos;auto&apos; (the default: only when standard output is a terminal and NO_COLOR is empty or unset), &apos;always&apos; (what --color alone means, NO_COLOR or not) or &apos;never&apos;.</source>
+        <translation>Segnare i giorni in video inverso: WHEN è &apos;auto&apos; (il valore predefinito: solo quando l’uscita standard è un terminale e NO_COLOR è vuota o non impostata), &apos;always&apos; (il significato di --color da solo, con o senza NO_COLOR) o &apos;never&apos;.</translation>
+    </message>
+    <message>
+        <source>The calendar, for the text and the windows: &apos;temporia&apos; (the default: the Gregorian leap years, but every 3200th year common), &apos;gregorian&apos;, &apos;julian&apos; (every fourth year a leap year), &apos;1582&apos; (Julian up to Thursday 4 October 1582, Gregorian from Friday 15 October), &apos;1752&apos; (Julian up to 2 September 1752, Gregorian from 14 September), a first Gregorian day YYYY-MM-DD (from 0200-03-01), or a country&apos;s two-letter code, in any case, for the day it went over. The days of a switch&apos;s gap are not in it, and week numbers follow ISO 8601&apos;s rule in its days. &apos;--reform=list&apos; lists the countries and their days.</source>
+        <translation>Il calendario, per il testo e per le finestre: &apos;temporia&apos; (il valore predefinito: gli anni bisestili gregoriani, ma ogni anno multiplo di 3200 è comune), &apos;gregorian&apos;, &apos;julian&apos; (un anno ogni quattro è bisestile), &apos;1582&apos; (giuliano fino a giovedì 4 ottobre 1582, gregoriano da venerdì 15 ottobre), &apos;1752&apos; (giuliano fino al 2 settembre 1752, gregoriano dal 14 settembre), un primo giorno gregoriano YYYY-MM-DD (dal 0200-03-01), oppure il codice di due lettere di un paese, in maiuscole o minuscole, per il giorno in cui quel paese fece il passaggio. I giorni saltati in un passaggio non esistono in quel calendario, e i numeri di settimana applicano ai suoi giorni la regola della ISO 8601. &apos;--reform=list&apos; elenca i paesi e i loro giorni.</translation>
+    </message>
+    <message>
+        <source>Print Easter Sunday of this year, or of YEAR, or of each year of FIRST-LAST, one line a year starting with the date (YYYY-MM-DD) in the calendar of --reform. Up to 1582 by the Julian reckoning, from 1583 by the Gregorian; from the year 326 on.</source>
+        <translation>Mostrare la Domenica di Pasqua di quest’anno, o di YEAR, o di ogni anno di FIRST-LAST, una riga per anno che inizia con la data (YYYY-MM-DD) nel calendario di --reform. Fino al 1582 secondo il computo giuliano, dal 1583 secondo quello gregoriano; a partire dall’anno 326.</translation>
+    </message>
+    <message>
+        <source>The same for the Orthodox Easter, by the Julian reckoning in every year; with -e, each year&apos;s Western Easter comes first.</source>
+        <translation>Lo stesso per la Pasqua ortodossa, secondo il computo giuliano in ogni anno; con -e, la Pasqua occidentale di ogni anno viene per prima.</translation>
+    </message>
+    <message>
+        <source>Open the frame and the calendar at once, without the opening window.</source>
+        <translation>Aprire subito la finestra principale e il calendario, senza la finestra iniziale.</translation>
+    </message>
+    <message>
+        <source>Speak the language CODE (en, de, fr, es, it or pt) instead of the system&apos;s, in the windows and in these texts.</source>
+        <translation>Usare la lingua CODE (en, de, fr, es, it o pt) invece di quella del sistema, nelle finestre e in questi testi.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Mostrare questo aiuto e uscire.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Mostrare la versione e uscire.</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; does not go with &apos;%2&apos;</source>
+        <translation>l’opzione &apos;%1&apos; non può essere usata con &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>too many arguments for Easter (a YEAR or FIRST-LAST)</source>
+        <translation>troppi argomenti per la Pasqua (un YEAR o FIRST-LAST)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a year 0 to 9999 or FIRST-LAST</source>
+        <translation>&apos;%1&apos; non è un anno da 0 a 9999 né FIRST-LAST</translation>
+    </message>
+    <message>
+        <source>the years &apos;%1&apos; run backwards</source>
+        <translation>l’intervallo di anni &apos;%1&apos; è invertito</translation>
+    </message>
+    <message>
+        <source>no Easter date before %1, where its reckoning begins: &apos;%2&apos;</source>
+        <translation>nessuna data di Pasqua prima del %1, anno in cui inizia il suo computo: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Easter Sunday</source>
+        <translation>Domenica di Pasqua</translation>
+    </message>
+    <message>
+        <source>Orthodox Easter Sunday</source>
+        <translation>Pasqua ortodossa</translation>
+    </message>
+    <message>
+        <source>A perpetual calendar for the years 0 to 9999, weeks running Monday to Sunday.</source>
+        <translation>Un calendario perpetuo per gli anni da 0 a 9999, con settimane da lunedì a domenica.</translation>
+    </message>
+    <message>
+        <source>The calendar opens on today&apos;s month, or on MONTH of YEAR; YEAR alone stands for its January, MONTH alone for that month of this year. MONTH is 1 to 12 or a month&apos;s name, in any case: an English one or its first three letters, or one in the language of LC_TIME, in full or as that language shortens it; YEAR is 0 to 9999. A number alone is a year: &apos;12&apos; is the year 12, not December. DAY MONTH YEAR names a day (DAY 1 to 31, in that month), and the calendar opens on its month.</source>
+        <translation>Il calendario si apre sul mese corrente, o sul mese MONTH dell’anno YEAR; YEAR da solo indica il suo gennaio, MONTH da solo quel mese di quest’anno. MONTH è un numero da 1 a 12 o il nome di un mese, in maiuscole o minuscole: un nome inglese o le sue prime tre lettere, oppure uno nella lingua di LC_TIME, per intero o abbreviato come lo abbrevia quella lingua; YEAR va da 0 a 9999. Un numero da solo è un anno: &apos;12&apos; è l’anno 12, non dicembre. DAY MONTH YEAR indica un giorno (DAY da 1 a 31, in quel mese), e il calendario si apre sul suo mese.</translation>
+    </message>
+    <message>
+        <source>An argument that begins with &apos;-&apos; is an option, and one not listed below is refused, a negative number such as &apos;-5&apos; too; after &apos;--&apos; every argument is DAY, MONTH or YEAR.</source>
+        <translation>Un argomento che inizia con &apos;-&apos; è un’opzione, e se non è elencata qui sotto viene rifiutata, anche un numero negativo come &apos;-5&apos;; dopo &apos;--&apos; ogni argomento è DAY, MONTH o YEAR.</translation>
+    </message>
+    <message>
+        <source>The windows and these texts speak the first of the languages of LANGUAGE, LC_ALL, LC_MESSAGES and LANG that they know (English, German, French, Spanish, Italian and Portuguese), else English.</source>
+        <translation>Le finestre e questi testi usano la prima delle lingue di LANGUAGE, LC_ALL, LC_MESSAGES e LANG che conoscono (inglese, tedesco, francese, spagnolo, italiano e portoghese), altrimenti l’inglese.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [[[DAY] MONTH] YEAR]</source>
+        <translation>Uso: %1 [OPZIONE]... [[[DAY] MONTH] YEAR]</translation>
+    </message>
+    <message>
+        <source>  or:  %1 [--reform=VALUE] -e|-o [YEAR | FIRST-LAST]</source>
+        <translation>  o: %1 [--reform=VALUE] -e|-o [YEAR | FIRST-LAST]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opzioni:</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 if all went well, 1 without a display to open windows on, 2 for arguments it cannot use.</source>
+        <translation>Stato di uscita: 0 se tutto è andato bene, 1 se manca uno schermo su cui aprire le finestre, 2 per argomenti che non può usare.</translation>
+    </message>
+    <message>
+        <source>%1: %2; see &apos;%1 --help&apos;</source>
+        <comment>the program, what is wrong</comment>
+        <translation>%1: %2; vedere &apos;%1 --help&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not always, never or auto for &apos;--color&apos;</source>
+        <translation>&apos;%1&apos; non è always, never o auto per &apos;--color&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not temporia, gregorian, julian, 1582, 1752, a first Gregorian day YYYY-MM-DD from 0200-03-01 or a country&apos;s code (--reform=list) for &apos;--reform&apos;</source>
+        <translation>&apos;%1&apos; non è temporia, gregorian, julian, 1582, 1752, un primo giorno gregoriano YYYY-MM-DD dal 0200-03-01 né il codice di un paese (--reform=list) per &apos;--reform&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;--lang&apos; needs a language, such as &apos;--lang=de&apos;</source>
+        <translation>&apos;--lang&apos; richiede una lingua, per esempio &apos;--lang=de&apos;</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;--%1&apos;</source>
+        <translation>opzione sconosciuta &apos;--%1&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected value after &apos;--%1&apos;</source>
+        <translation>valore inatteso dopo &apos;--%1&apos;</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opzione sconosciuta &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>too many arguments (at most DAY, MONTH and YEAR)</source>
+        <translation>troppi argomenti (al massimo DAY, MONTH e YEAR)</translation>
+    </message>
+    <message>
+        <source>a day needs a month and a year: &apos;%1 %2&apos; has no year</source>
+        <translation>un giorno richiede un mese e un anno: &apos;%1 %2&apos; non ha l’anno</translation>
+    </message>
+    <message>
+        <source>day &apos;%1&apos; is not 1 to 31</source>
+        <translation>il giorno &apos;%1&apos; non è tra 1 e 31</translation>
+    </message>
+    <message>
+        <source>month &apos;%1&apos; is not 1 to 12 or a month&apos;s name</source>
+        <translation>il mese &apos;%1&apos; non è un numero da 1 a 12 né il nome di un mese</translation>
+    </message>
+    <message>
+        <source>year &apos;%1&apos; is not 0 to 9999</source>
+        <translation>l’anno &apos;%1&apos; non è tra 0 e 9999</translation>
+    </message>
+    <message>
+        <source>day &apos;%1&apos; is not in %2</source>
+        <translation>il giorno &apos;%1&apos; non esiste in %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a month&apos;s name or a year 0 to 9999</source>
+        <translation>&apos;%1&apos; non è il nome di un mese né un anno da 0 a 9999</translation>
+    </message>
+    <message>
+        <source>options &apos;-s&apos; and &apos;-m&apos; do not go together</source>
+        <translation>le opzioni &apos;-s&apos; e &apos;-m&apos; non possono essere usate insieme</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs --text</source>
+        <translation>l’opzione &apos;%1&apos; richiede --text</translation>
+    </message>
+    <message>
+        <source>option &apos;-3&apos; needs a month, not a year alone</source>
+        <translation>l’opzione &apos;-3&apos; richiede un mese, non un anno da solo</translation>
+    </message>
+    <message>
+        <source>Wk</source>
+        <comment>over the week numbers of the text: as short as the language writes it, two to four letters</comment>
+        <translation>Sett</translation>
+    </message>
+</context>
+<context>
     <name>Countries</name>
     <message>
         <source>Albania</source>

@@ -177,6 +177,199 @@ o calendário juliano vale até o dia anterior:</translation>
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Print the month as text instead of opening windows: with YEAR alone the whole year, three months across; with MONTH alone that month of this year; with no arguments today&apos;s month. DAY is marked, and today wherever it is shown (see --color). The months and weekdays are named in the language of LC_TIME.</source>
+        <translation>Mostrar o mês como texto em vez de abrir janelas: só com YEAR, o ano inteiro, três meses lado a lado; só com MONTH, esse mês deste ano; sem argumentos, o mês atual. DAY é marcado, assim como o dia de hoje, onde quer que apareça (ver --color). Os meses e os dias da semana são nomeados no idioma de LC_TIME.</translation>
+    </message>
+    <message>
+        <source>With --text, print the month before and the month after beside the month, each under its own title; January 0 and December 9999 show the two months that exist. Not with YEAR alone.</source>
+        <translation>Com --text, mostrar o mês anterior e o seguinte ao lado do mês, cada um sob o seu próprio título; janeiro do ano 0 e dezembro de 9999 mostram os dois meses que existem. Não se aplica só com YEAR.</translation>
+    </message>
+    <message>
+        <source>With --text, number the days within the year, 1 to 366, in columns three wide; a whole year then shows two months across.</source>
+        <translation>Com --text, numerar os dias dentro do ano, de 1 a 366, em colunas de três caracteres de largura; um ano inteiro mostra então dois meses lado a lado.</translation>
+    </message>
+    <message>
+        <source>Show the ISO 8601 week number before each week (in the text, in a first column headed &apos;Wk&apos;).</source>
+        <translation>Mostrar o número da semana ISO 8601 antes de cada semana (no texto, na primeira coluna, com o título &apos;Sem&apos;).</translation>
+    </message>
+    <message>
+        <source>With --text, start the weeks on Sunday; with -w each week then has the number of the ISO week of its Monday.</source>
+        <translation>Com --text, começar as semanas pelo domingo; com -w, cada semana tem então o número da semana ISO da sua segunda-feira.</translation>
+    </message>
+    <message>
+        <source>With --text, start the weeks on Monday: the default, and the windows&apos; only order.</source>
+        <translation>Com --text, começar as semanas pela segunda-feira: é o predefinido e a única ordem das janelas.</translation>
+    </message>
+    <message>
+        <source>Mark the days in reverse video: WHEN is &apos;auto&apos; (the default: only when standard output is a terminal and NO_COLOR is empty or unset), &apos;always&apos; (what --color alone means, NO_COLOR or not) or &apos;never&apos;.</source>
+        <translation>Marcar os dias em vídeo inverso: WHEN é &apos;auto&apos; (o predefinido: só quando a saída padrão é um terminal e NO_COLOR está vazia ou não definida), &apos;always&apos; (o que significa --color sozinho, com ou sem NO_COLOR) ou &apos;never&apos;.</translation>
+    </message>
+    <message>
+        <source>The calendar, for the text and the windows: &apos;temporia&apos; (the default: the Gregorian leap years, but every 3200th year common), &apos;gregorian&apos;, &apos;julian&apos; (every fourth year a leap year), &apos;1582&apos; (Julian up to Thursday 4 October 1582, Gregorian from Friday 15 October), &apos;1752&apos; (Julian up to 2 September 1752, Gregorian from 14 September), a first Gregorian day YYYY-MM-DD (from 0200-03-01), or a country&apos;s two-letter code, in any case, for the day it went over. The days of a switch&apos;s gap are not in it, and week numbers follow ISO 8601&apos;s rule in its days. &apos;--reform=list&apos; lists the countries and their days.</source>
+        <translation>O calendário, para o texto e para as janelas: &apos;temporia&apos; (o predefinido: os anos bissextos gregorianos, mas cada ano múltiplo de 3200 é comum), &apos;gregorian&apos;, &apos;julian&apos; (um ano em cada quatro é bissexto), &apos;1582&apos; (juliano até quinta-feira, 4 de outubro de 1582, gregoriano a partir de sexta-feira, 15 de outubro), &apos;1752&apos; (juliano até 2 de setembro de 1752, gregoriano a partir de 14 de setembro), um primeiro dia gregoriano YYYY-MM-DD (a partir de 0200-03-01), ou o código de duas letras de um país, em maiúsculas ou minúsculas, para o dia em que esse país fez a mudança. Os dias saltados na mudança não existem nesse calendário, e os números da semana aplicam aos seus dias a regra da ISO 8601. &apos;--reform=list&apos; lista os países e os seus dias.</translation>
+    </message>
+    <message>
+        <source>Print Easter Sunday of this year, or of YEAR, or of each year of FIRST-LAST, one line a year starting with the date (YYYY-MM-DD) in the calendar of --reform. Up to 1582 by the Julian reckoning, from 1583 by the Gregorian; from the year 326 on.</source>
+        <translation>Mostrar o Domingo de Páscoa deste ano, de YEAR ou de cada ano de FIRST-LAST, uma linha por ano que começa pela data (YYYY-MM-DD) no calendário de --reform. Até 1582 pelo cômputo juliano, desde 1583 pelo gregoriano; do ano 326 em diante.</translation>
+    </message>
+    <message>
+        <source>The same for the Orthodox Easter, by the Julian reckoning in every year; with -e, each year&apos;s Western Easter comes first.</source>
+        <translation>O mesmo para a Páscoa ortodoxa, pelo cômputo juliano em todos os anos; com -e, a Páscoa ocidental de cada ano vem primeiro.</translation>
+    </message>
+    <message>
+        <source>Open the frame and the calendar at once, without the opening window.</source>
+        <translation>Abrir logo a janela principal e o calendário, sem a janela de abertura.</translation>
+    </message>
+    <message>
+        <source>Speak the language CODE (en, de, fr, es, it or pt) instead of the system&apos;s, in the windows and in these texts.</source>
+        <translation>Usar o idioma CODE (en, de, fr, es, it ou pt) em vez do idioma do sistema, nas janelas e nestes textos.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Mostrar esta ajuda e sair.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Mostrar a versão e sair.</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; does not go with &apos;%2&apos;</source>
+        <translation>a opção &apos;%1&apos; não pode ser usada com &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>too many arguments for Easter (a YEAR or FIRST-LAST)</source>
+        <translation>argumentos em excesso para a Páscoa (um YEAR ou FIRST-LAST)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a year 0 to 9999 or FIRST-LAST</source>
+        <translation>&apos;%1&apos; não é um ano de 0 a 9999 nem FIRST-LAST</translation>
+    </message>
+    <message>
+        <source>the years &apos;%1&apos; run backwards</source>
+        <translation>o intervalo de anos &apos;%1&apos; está invertido</translation>
+    </message>
+    <message>
+        <source>no Easter date before %1, where its reckoning begins: &apos;%2&apos;</source>
+        <translation>não há data da Páscoa antes de %1, ano em que começa o seu cômputo: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Easter Sunday</source>
+        <translation>Domingo de Páscoa</translation>
+    </message>
+    <message>
+        <source>Orthodox Easter Sunday</source>
+        <translation>Páscoa ortodoxa</translation>
+    </message>
+    <message>
+        <source>A perpetual calendar for the years 0 to 9999, weeks running Monday to Sunday.</source>
+        <translation>Um calendário perpétuo para os anos de 0 a 9999, com semanas de segunda-feira a domingo.</translation>
+    </message>
+    <message>
+        <source>The calendar opens on today&apos;s month, or on MONTH of YEAR; YEAR alone stands for its January, MONTH alone for that month of this year. MONTH is 1 to 12 or a month&apos;s name, in any case: an English one or its first three letters, or one in the language of LC_TIME, in full or as that language shortens it; YEAR is 0 to 9999. A number alone is a year: &apos;12&apos; is the year 12, not December. DAY MONTH YEAR names a day (DAY 1 to 31, in that month), and the calendar opens on its month.</source>
+        <translation>O calendário abre no mês atual, ou no mês MONTH do ano YEAR; YEAR sozinho indica o seu janeiro, MONTH sozinho esse mês deste ano. MONTH é um número de 1 a 12 ou o nome de um mês, em maiúsculas ou minúsculas: um nome inglês ou as suas três primeiras letras, ou um no idioma de LC_TIME, por extenso ou abreviado como esse idioma o abrevia; YEAR vai de 0 a 9999. Um número sozinho é um ano: &apos;12&apos; é o ano 12, não dezembro. DAY MONTH YEAR indica um dia (DAY de 1 a 31, nesse mês), e o calendário abre no seu mês.</translation>
+    </message>
+    <message>
+        <source>An argument that begins with &apos;-&apos; is an option, and one not listed below is refused, a negative number such as &apos;-5&apos; too; after &apos;--&apos; every argument is DAY, MONTH or YEAR.</source>
+        <translation>Um argumento que começa por &apos;-&apos; é uma opção, e um que não conste da lista abaixo é recusado, mesmo um número negativo como &apos;-5&apos;; depois de &apos;--&apos;, cada argumento é DAY, MONTH ou YEAR.</translation>
+    </message>
+    <message>
+        <source>The windows and these texts speak the first of the languages of LANGUAGE, LC_ALL, LC_MESSAGES and LANG that they know (English, German, French, Spanish, Italian and Portuguese), else English.</source>
+        <translation>As janelas e estes textos usam o primeiro dos idiomas de LANGUAGE, LC_ALL, LC_MESSAGES e LANG que conhecem (inglês, alemão, francês, espanhol, italiano e português); caso contrário, o inglês.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [[[DAY] MONTH] YEAR]</source>
+        <translation>Utilização: %1 [OPÇÃO]... [[[DAY] MONTH] YEAR]</translation>
+    </message>
+    <message>
+        <source>  or:  %1 [--reform=VALUE] -e|-o [YEAR | FIRST-LAST]</source>
+        <translation>        ou: %1 [--reform=VALUE] -e|-o [YEAR | FIRST-LAST]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opções:</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 if all went well, 1 without a display to open windows on, 2 for arguments it cannot use.</source>
+        <translation>Código de saída: 0 se tudo correu bem, 1 se não houver um ambiente gráfico onde abrir janelas, 2 se houver argumentos que não pode usar.</translation>
+    </message>
+    <message>
+        <source>%1: %2; see &apos;%1 --help&apos;</source>
+        <comment>the program, what is wrong</comment>
+        <translation>%1: %2; ver &apos;%1 --help&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not always, never or auto for &apos;--color&apos;</source>
+        <translation>&apos;%1&apos; não é always, never nem auto para &apos;--color&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not temporia, gregorian, julian, 1582, 1752, a first Gregorian day YYYY-MM-DD from 0200-03-01 or a country&apos;s code (--reform=list) for &apos;--reform&apos;</source>
+        <translation>&apos;%1&apos; não é temporia, gregorian, julian, 1582, 1752, um primeiro dia gregoriano YYYY-MM-DD a partir de 0200-03-01 nem o código de um país (--reform=list) para &apos;--reform&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;--lang&apos; needs a language, such as &apos;--lang=de&apos;</source>
+        <translation>&apos;--lang&apos; precisa de um idioma, como &apos;--lang=de&apos;</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;--%1&apos;</source>
+        <translation>opção desconhecida &apos;--%1&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected value after &apos;--%1&apos;</source>
+        <translation>valor inesperado depois de &apos;--%1&apos;</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opção desconhecida &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>too many arguments (at most DAY, MONTH and YEAR)</source>
+        <translation>argumentos em excesso (no máximo DAY, MONTH e YEAR)</translation>
+    </message>
+    <message>
+        <source>a day needs a month and a year: &apos;%1 %2&apos; has no year</source>
+        <translation>um dia precisa de um mês e de um ano: &apos;%1 %2&apos; não tem ano</translation>
+    </message>
+    <message>
+        <source>day &apos;%1&apos; is not 1 to 31</source>
+        <translation>o dia &apos;%1&apos; não está entre 1 e 31</translation>
+    </message>
+    <message>
+        <source>month &apos;%1&apos; is not 1 to 12 or a month&apos;s name</source>
+        <translation>o mês &apos;%1&apos; não é um número de 1 a 12 nem o nome de um mês</translation>
+    </message>
+    <message>
+        <source>year &apos;%1&apos; is not 0 to 9999</source>
+        <translation>o ano &apos;%1&apos; não está entre 0 e 9999</translation>
+    </message>
+    <message>
+        <source>day &apos;%1&apos; is not in %2</source>
+        <translation>o dia &apos;%1&apos; não existe em %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a month&apos;s name or a year 0 to 9999</source>
+        <translation>&apos;%1&apos; não é o nome de um mês nem um ano de 0 a 9999</translation>
+    </message>
+    <message>
+        <source>options &apos;-s&apos; and &apos;-m&apos; do not go together</source>
+        <translation>as opções &apos;-s&apos; e &apos;-m&apos; não podem ser usadas juntas</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs --text</source>
+        <translation>a opção &apos;%1&apos; precisa de --text</translation>
+    </message>
+    <message>
+        <source>option &apos;-3&apos; needs a month, not a year alone</source>
+        <translation>a opção &apos;-3&apos; precisa de um mês, não só de um ano</translation>
+    </message>
+    <message>
+        <source>Wk</source>
+        <comment>over the week numbers of the text: as short as the language writes it, two to four letters</comment>
+        <translation>Sem</translation>
+    </message>
+</context>
+<context>
     <name>Countries</name>
     <message>
         <source>Albania</source>
