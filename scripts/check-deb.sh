@@ -16,7 +16,10 @@ wait_s=30
 if [ "${1:-}" = --on-display ]; then
     /usr/bin/temporia &
     app=$!
-    trap 'kill "$app" 2>/dev/null && wait "$app" 2>/dev/null' EXIT
+    # The program ends with the script. Waiting for it is left to the end of
+    # a good run: waited for in an exit trap, its status (143, ended by the
+    # signal) became the script's.
+    trap 'kill "$app" 2>/dev/null' EXIT
 
     # The first visible window that xdotool search finds with these options, or
     # failure after $wait_s seconds. Polled here rather than with --sync: a window
@@ -46,6 +49,9 @@ if [ "${1:-}" = --on-display ]; then
     echo "== main frame $frame: $(xdotool getwindowgeometry "$frame" | tr '\n' ' ')"
     kill -0 "$app" || { echo "the program ended early" >&2; exit 1; }
     echo "== the installed package starts: splash, then the main frame"
+    trap - EXIT
+    kill "$app"
+    wait "$app" 2>/dev/null || true
     exit 0
 fi
 build=${1:-$root/build/deb}
