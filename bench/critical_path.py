@@ -46,7 +46,9 @@ def part_of(frames):
         for sym, dso in frames:
             if pattern.search(sym) or pattern.search(dso):
                 return name
-    return "the program's main thread, other work"
+    # Else the library the sample was taken in.
+    dso = frames[0][1].rsplit("/", 1)[-1] if frames else "unknown"
+    return "other work in " + re.sub(r"\.so.*", "", dso)
 
 
 def main():
@@ -60,7 +62,7 @@ def main():
     with open(script, errors="replace") as f:
         for line in f:
             m = EXEC.match(line)
-            if m and m.group(5) == program and start is None:
+            if m and m.group(5).split(":")[0] == program and start is None:
                 start, pid = float(m.group(4)), int(m.group(2))
                 continue
             m = SAMPLE.match(line)
@@ -84,7 +86,7 @@ def main():
         elif spid == pid and tid == pid:
             name = "main thread: " + part_of(frames)
         elif spid == pid:
-            name = "the program's other threads"
+            name = "the program's other threads (%s)" % comm
         elif comm.startswith("Xvfb") or comm.startswith("Xorg"):
             name = "the X server"
         elif comm.startswith("openbox"):

@@ -15,9 +15,15 @@ void MDIForm1::createControls()
     setSize(5325, 3840);
     Timer1 = new rt::Timer(this, 20000, true, [this] { Timer1_Timer(); });
     addHelpKey(*this);
-    // The photograph due at the first tick is decoded once the frame is on
-    // the screen and the person has it.
-    whenFirstOnScreen([this] { rt::whenIdle(this, [this] { prepareNextPicture(); }); });
+    // The photograph due at the first tick is decoded a second after the
+    // frame is first on the screen, in idle time: by then the month is
+    // painted, and the decoding takes none of the processor's time from it
+    // (the window system still draws the frame when it is first exposed).
+    m_prepareTimer = new rt::Timer(this, 1000, false, [this] {
+        m_prepareTimer->setEnabled(false);
+        rt::whenIdle(this, [this] { prepareNextPicture(); });
+    });
+    whenFirstOnScreen([this] { m_prepareTimer->setEnabled(true); });
 }
 
 void MDIForm1::prepareLoad()

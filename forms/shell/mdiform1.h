@@ -39,6 +39,9 @@ protected:
 private:
     void prepareNextPicture();
 
+    // A second after the frame is first on the screen: the next photograph decoded.
+    rt::Timer *m_prepareTimer = nullptr;
+
     // The photograph the next tick shows; 0-4 (4 is reset before use).
     std::int16_t nextPicture = 0;
 };

@@ -109,7 +109,8 @@ public:
     void verifyLoadedOnce()
     {
         QCOMPARE(date.asked, 1);
-        QCOMPARE(clock.timers, m_splashTimers + 2);
+        // The frame's two (the slideshow, the next photograph) and the date watch's, once.
+        QCOMPARE(clock.timers, m_splashTimers + 3);
         QCOMPARE(rt::Forms::loaded().size(), std::size_t{2});
         QVERIFY(doubles.endings.empty());
     }

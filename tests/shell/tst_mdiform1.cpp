@@ -91,8 +91,9 @@ private slots:
 
     // Only the photograph on the screen is decoded when the frame loads, on
     // a worker thread while the frame and the calendar are made, and taken
-    // when first drawn. The one due next is decoded ahead once the frame is
-    // on the screen, in idle time, and taken at its tick; each is decoded once.
+    // when first drawn. The one due next is decoded ahead a second after the
+    // frame is on the screen (not while its month is drawn), in idle time,
+    // and taken at its tick; each is decoded once.
     void photographsDecodedWhenDue()
     {
         testing::ProgramDoubles d;
@@ -100,6 +101,11 @@ private slots:
         QCOMPARE(decodedPhotos(frame) + preparedPhotos(), QList<int>{3});
         QVERIFY(QTest::qWaitForWindowExposed(frame.window()));
         QCOMPARE(decodedPhotos(frame), QList<int>{3});
+        rt::runIdleJobs();
+        d.clock.advance(999);
+        rt::runIdleJobs();
+        QVERIFY(preparedPhotos().isEmpty());
+        d.clock.advance(1);
         rt::runIdleJobs();
         QCOMPARE(preparedPhotos(), QList<int>{0});
         QCOMPARE(decodedPhotos(frame), QList<int>{3});
@@ -129,7 +135,9 @@ private slots:
         testing::ProgramDoubles d;
         MDIForm1 &frame = startFrame();
         QVERIFY(QTest::qWaitForWindowExposed(frame.window()));
+        d.clock.advance(1000);
         rt::runIdleJobs();
+        QVERIFY(!preparedPhotos().isEmpty());
         frame.window()->close();
         QVERIFY(!rt::isLoaded<MDIForm1>());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
