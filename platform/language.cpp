@@ -81,7 +81,7 @@ void chooseLanguage(const QString &requested)
     const QLocale locale = languageLocale();
     // Numbers in the texts ("in 1.234 Tagen") as the language writes them.
     QLocale::setDefault(locale);
-    // Stored uncompressed in the program: the file is read where it lies.
+    // Compiled into the program (packed: unpacked here).
     auto *own = new QTranslator(qApp);
     g_own = installed(own, own->load(QStringLiteral(":/i18n/temporia_%1.qm").arg(g_language)));
     // Qt's own, for its dialogs and menus: the system's variant of the

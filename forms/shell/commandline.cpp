@@ -44,7 +44,7 @@ QString translate(const char *context, const char *source, const char *disambigu
     std::unique_ptr<QTranslator> &translator = translators[language];
     if (!translator) {
         translator = std::make_unique<QTranslator>();
-        // Stored uncompressed: read where it lies in the program.
+        // Compiled into the program (packed: unpacked here, once).
         (void)translator->load(QStringLiteral(":/i18n/temporia_%1.qm").arg(language));
     }
     const QString translated = translator->translate(context, source, disambiguation);
