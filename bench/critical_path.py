@@ -30,7 +30,7 @@ PARTS = [
     ("style and palette", r"QStyle|QCommonStyle|QFusionStyle|polish|QPalette"),
     ("accessibility", r"QAccessible|Atspi|atspi"),
     ("the program's forms built", r"createControls|Form1::|MDIForm1::|frmSplash::|rt::Form|rt::MdiForm|prepareForm"),
-    ("the application object and platform plugin", r"QApplication::QApplication|QGuiApplicationPrivate::|QCoreApplicationPrivate::init|createPlatformIntegration|QXcbIntegration"),
+    ("the application object, its event handling and the platform plugin", r"QApplication::QApplication|QGuiApplicationPrivate::|QCoreApplicationPrivate::init|createPlatformIntegration|QXcbIntegration"),
     ("memory: page faults and allocation", r"page_fault|^malloc|^_int_malloc|^free$|^_int_free|^operator new|clear_page|do_anonymous_page"),
     ("kernel: process start and files", r"^execve|^do_execve|^__x64_sys_|^do_sys_open|^mmap|^ksys_"),
 ]
