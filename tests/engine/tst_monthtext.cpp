@@ -117,6 +117,20 @@ QStringList daysOfTheEngine(int year, int month)
     return days;
 }
 
+// Texts set beside Python's: how many differ, and the first that does.
+struct Differences {
+    int count = 0;
+    QString first;
+
+    void compare(const QByteArray &text, const QByteArray &python, const QString &what)
+    {
+        if (text != python && count++ == 0)
+            first =
+                QStringLiteral("%1:\n%2Python:\n%3").arg(what, QString::fromLatin1(text), QString::fromLatin1(python));
+    }
+    [[nodiscard]] QString said() const { return QStringLiteral("%1 differ, the first %2").arg(count).arg(first); }
+};
+
 } // namespace
 
 class TestMonthText : public QObject {
@@ -225,18 +239,13 @@ private slots:
     {
         engine::TextOptions gregorian;
         gregorian.calendar = engine::CalendarSystem::gregorian();
-        int differing = 0;
-        QString first;
+        Differences differences;
         for (const auto &[key, python] : m_months) {
             const auto [year, month] = key;
-            const QByteArray text = bytes(engine::monthText(year, month, gregorian));
-            if (text != python && differing++ == 0)
-                first = QStringLiteral("%1-%2:\n%3Python:\n%4")
-                            .arg(year)
-                            .arg(month)
-                            .arg(QString::fromLatin1(text), QString::fromLatin1(python));
+            differences.compare(bytes(engine::monthText(year, month, gregorian)), python,
+                                QStringLiteral("%1-%2").arg(year).arg(month));
         }
-        QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 differ, the first %2").arg(differing).arg(first)));
+        QVERIFY2(differences.count == 0, qPrintable(differences.said()));
     }
 
     // Weeks from Sunday (-s): every Gregorian month and a cycle of years as
@@ -256,20 +265,16 @@ private slots:
         sunday.calendar = engine::CalendarSystem::gregorian();
         sunday.sundayFirst = true;
         qsizetype i = 0;
-        int differing = 0;
-        QString first;
+        Differences differences;
         auto compare = [&](const std::string &text, const QString &what) {
-            const QByteArray expected = texts.value(i++);
-            if (bytes(text) != expected && differing++ == 0)
-                first = QStringLiteral("%1:\n%2Python:\n%3")
-                            .arg(what, QString::fromLatin1(bytes(text)), QString::fromLatin1(expected));
+            differences.compare(bytes(text), texts.value(i++), what);
         };
         for (int year = 0; year <= 9999; ++year)
             for (int month = 1; month <= 12; ++month)
                 compare(engine::monthText(year, month, sunday), QStringLiteral("%1-%2").arg(year).arg(month));
         for (int year : pythonYears())
             compare(engine::yearText(year, sunday), QString::number(year));
-        QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 differ, the first %2").arg(differing).arg(first)));
+        QVERIFY2(differences.count == 0, qPrintable(differences.said()));
     }
 
     // With -s -w a week has the number of its Monday's ISO week: the Monday
@@ -367,13 +372,9 @@ private slots:
         const QList<QByteArray> texts = python.readAllStandardOutput().split('\f');
         const std::array<std::pair<bool, bool>, 4> all{{{false, false}, {true, false}, {false, true}, {true, true}}};
         qsizetype i = 0;
-        int differing = 0;
-        QString first;
+        Differences differences;
         auto compare = [&](const std::string &text, const QString &what) {
-            const QByteArray expected = texts.value(i++);
-            if (bytes(text) != expected && differing++ == 0)
-                first = QStringLiteral("%1:\n%2Python:\n%3")
-                            .arg(what, QString::fromLatin1(bytes(text)), QString::fromLatin1(expected));
+            differences.compare(bytes(text), texts.value(i++), what);
         };
         for (int year : years) {
             for (const auto &[w, j] : std::span(all).subspan(1))
@@ -388,7 +389,7 @@ private slots:
                 compare(engine::yearText(year, options(w, j, calendar)),
                         QStringLiteral("%1 w%2 j%3").arg(year).arg(w).arg(j));
         }
-        QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 differ, the first: %2").arg(differing).arg(first)));
+        QVERIFY2(differences.count == 0, qPrintable(differences.said()));
         QCOMPARE(i, texts.size() - 1);
     }
 
