@@ -469,8 +469,10 @@ void Form1::markToday()
     int todayCell = -1;
     if (const engine::Date today = todayIn(m_today); today.year == m_shownYear && today.month == m_shownMonth)
         todayCell = cellOf(today.day);
+    // Translated once a drawing, not once a cell.
+    const QString mark = tr("today", "the mark on today's cell");
     for (int n = 0; n < engine::cellCount; ++n)
-        text1[static_cast<std::size_t>(n)]->setMarked(n == todayCell, tr("today", "the mark on today's cell"));
+        text1[static_cast<std::size_t>(n)]->setMarked(n == todayCell, mark);
 }
 
 void Form1::markChosen()
@@ -478,7 +480,7 @@ void Form1::markChosen()
     int chosenCell = -1;
     if (m_chosen && m_chosen->year == m_shownYear && m_chosen->month == m_shownMonth)
         chosenCell = cellOf(m_chosen->day);
+    const QString mark = tr("chosen day", "the mark on the chosen day's cell");
     for (int n = 0; n < engine::cellCount; ++n)
-        text1[static_cast<std::size_t>(n)]->setChosen(n == chosenCell,
-                                                      tr("chosen day", "the mark on the chosen day's cell"));
+        text1[static_cast<std::size_t>(n)]->setChosen(n == chosenCell, mark);
 }
