@@ -85,7 +85,10 @@ wait_for() {
     done
 }
 
-# A shown window of program TAG whose title matches the regular expression; its id goes to $window.
+# A shown window of program TAG whose title matches the regular expression;
+# its id goes to $window. A window that goes away in the middle of the search
+# (the browser's, as the About window comes) makes xdotool find nothing at
+# all: the steps below wait for a window they have seen already, not look once.
 have_window() {
     window=$(timeout 10 xdotool search --all --onlyvisible --pid "${pids[$1]}" --name "$2" 2>/dev/null | head -n1)
     [ -n "$window" ]
@@ -143,7 +146,7 @@ to_frame() {
     say "$1: splash, a key, the main frame"
 }
 to_browser() {
-    have_window "$1" '^A 10000 YEAR TEMPORIA$' || fail "$1 shows no main frame"
+    wait_for "main frame of $1" have_window "$1" '^A 10000 YEAR TEMPORIA$'
     press "$window" alt+F4
     wait_for "browser home page of $1" have_window "$1" '^TEMPORIA - Welcome$'
     local browser=$window
@@ -160,13 +163,13 @@ to_browser() {
     say "$1: the browser shows its home page, drawn by the web engine"
 }
 to_about() {
-    have_window "$1" '^TEMPORIA - Welcome$' || fail "$1 shows no browser"
+    wait_for "browser of $1" have_window "$1" '^TEMPORIA - Welcome$'
     press "$window" alt+F4
     wait_for "About window of $1" have_window "$1" '^About TEMPORIA$'
     say "$1: the About window"
 }
 to_end() {
-    have_window "$1" '^About TEMPORIA$' || fail "$1 shows no About window"
+    wait_for "About window of $1" have_window "$1" '^About TEMPORIA$'
     press "$window" Return
 }
 
