@@ -938,6 +938,11 @@ bis zum Tag davor gilt der julianische Kalender:</translation>
         <source>%1 could not be printed on the file %2.</source>
         <translation>%1 konnte nicht in die Datei %2 gedruckt werden.</translation>
     </message>
+    <message>
+        <source>Printing is not available: %1</source>
+        <comment>why the print module could not be loaded</comment>
+        <translation>Drucken ist nicht möglich: %1</translation>
+    </message>
 </context>
 <context>
     <name>WebBrowser</name>

@@ -938,6 +938,11 @@ el calendario juliano rige hasta el día anterior:</translation>
         <source>%1 could not be printed on the file %2.</source>
         <translation>No se pudo imprimir %1 en el archivo %2.</translation>
     </message>
+    <message>
+        <source>Printing is not available: %1</source>
+        <comment>why the print module could not be loaded</comment>
+        <translation>No se puede imprimir: %1</translation>
+    </message>
 </context>
 <context>
     <name>WebBrowser</name>

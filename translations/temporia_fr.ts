@@ -938,6 +938,11 @@ le calendrier julien vaut jusqu’à la veille :</translation>
         <source>%1 could not be printed on the file %2.</source>
         <translation>Impossible d’imprimer %1 dans le fichier %2.</translation>
     </message>
+    <message>
+        <source>Printing is not available: %1</source>
+        <comment>why the print module could not be loaded</comment>
+        <translation>L’impression n’est pas disponible : %1</translation>
+    </message>
 </context>
 <context>
     <name>WebBrowser</name>

@@ -938,6 +938,11 @@ il calendario giuliano vale fino al giorno prima:</translation>
         <source>%1 could not be printed on the file %2.</source>
         <translation>Impossibile stampare %1 nel file %2.</translation>
     </message>
+    <message>
+        <source>Printing is not available: %1</source>
+        <comment>why the print module could not be loaded</comment>
+        <translation>La stampa non è disponibile: %1</translation>
+    </message>
 </context>
 <context>
     <name>WebBrowser</name>

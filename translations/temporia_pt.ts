@@ -938,6 +938,11 @@ o calendário juliano vale até o dia anterior:</translation>
         <source>%1 could not be printed on the file %2.</source>
         <translation>Não foi possível imprimir %1 no arquivo %2.</translation>
     </message>
+    <message>
+        <source>Printing is not available: %1</source>
+        <comment>why the print module could not be loaded</comment>
+        <translation>Não é possível imprimir: %1</translation>
+    </message>
 </context>
 <context>
     <name>WebBrowser</name>

@@ -17,10 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
-#include <QPageLayout>
 #include <QPainter>
-#include <QPrinter>
-#include <QtMath>
 
 namespace {
 
@@ -32,30 +29,6 @@ bool hasSelectedText(QObject *control)
     if (auto *edit = qobject_cast<QLineEdit *>(control))
         return edit->hasSelectedText();
     return false;
-}
-
-// Few printers print to the paper's edge: the month keeps at least this far
-// from every edge.
-constexpr double leastMarginMm = 12;
-
-// Where the month goes on `printer`'s page, in the coordinates of a painter on
-// it: the paper less the widest of 12 mm, the margins set for the page and the
-// least the printer can print to, on each side.
-QRect printArea(const QPrinter &printer)
-{
-    QPageLayout layout = printer.pageLayout();
-    const int dpi = printer.resolution();
-    const QRect paper = layout.fullRectPixels(dpi);
-    const QRect printable = layout.paintRectPixels(dpi); // the whole paper in full-page mode
-    layout.setUnits(QPageLayout::Point);
-    const QMarginsF least = layout.minimumMargins();
-    auto pixels = [dpi](double points) { return qCeil(points * dpi / 72); };
-    const int edge = pixels(leastMarginMm * 72 / 25.4);
-    const QRect area = paper.marginsRemoved({edge, edge, edge, edge}) & printable
-                       & paper.marginsRemoved(
-                           {pixels(least.left()), pixels(least.top()), pixels(least.right()), pixels(least.bottom())});
-    // A painter starts at the corner of the printable part (of the paper in full-page mode).
-    return area.translated(-printable.topLeft());
 }
 
 } // namespace
@@ -149,40 +122,41 @@ void MonthActions::copyMonth()
 
 void MonthActions::printMonth()
 {
-    if (m_grid.shownMonth() == 0)
-        return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(calendarnames::monthTitle(m_grid.shownYear(), m_grid.shownMonth()));
-    // Seven columns are wider than six weeks are high.
-    printer.setPageOrientation(QPageLayout::Landscape);
-    if (printDialogs().setUp(printer, m_grid.clientArea()->window()))
-        printOn(printer);
+    printPage(false);
 }
 
 void MonthActions::previewMonth()
 {
-    if (m_grid.shownMonth() == 0)
-        return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(calendarnames::monthTitle(m_grid.shownYear(), m_grid.shownMonth()));
-    printer.setPageOrientation(QPageLayout::Landscape);
-    printDialogs().preview(printer, m_grid.clientArea()->window(), [this](QPrinter &target) { printOn(target); });
+    printPage(true);
 }
 
-void MonthActions::printOn(QPrinter &printer)
+void MonthActions::printPage(bool preview)
 {
+    if (m_grid.shownMonth() == 0)
+        return;
+    QString error;
+    PrintModule *module = printModule(error);
+    if (!module) {
+        rt::MsgBox(tr("Printing is not available: %1", "why the print module could not be loaded").arg(error));
+        return;
+    }
     const int year = m_grid.shownYear();
     const int month = m_grid.shownMonth();
-    QPainter painter;
-    bool printed = painter.begin(&printer);
-    if (printed) {
-        paintMonth(painter, printArea(printer), year, month, m_grid.weekNumbersShown(), m_grid.calendarSystem());
-        printed = painter.end() && printer.printerState() != QPrinter::Error;
-    }
-    if (!printed) {
+    PrintPage page;
+    page.docName = calendarnames::monthTitle(year, month);
+    page.parent = m_grid.clientArea()->window();
+    // Seven columns are wider than six weeks are high.
+    page.landscape = true;
+    page.paint = [this, year, month](QPainter &painter, const QRect &area) {
+        paintMonth(painter, area, year, month, m_grid.weekNumbersShown(), m_grid.calendarSystem());
+    };
+    page.failed = [year, month](const QString &printer, const QString &file) {
         const QString title = calendarnames::monthTitle(year, month);
-        rt::MsgBox(printer.outputFileName().isEmpty()
-                       ? tr("%1 could not be printed on the printer %2.").arg(title, printer.printerName())
-                       : tr("%1 could not be printed on the file %2.").arg(title, printer.outputFileName()));
-    }
+        rt::MsgBox(file.isEmpty() ? tr("%1 could not be printed on the printer %2.").arg(title, printer)
+                                  : tr("%1 could not be printed on the file %2.").arg(title, file));
+    };
+    if (preview)
+        module->preview(page, installedPrintDialogs());
+    else
+        module->print(page, installedPrintDialogs());
 }

@@ -12,7 +12,6 @@
 
 class CalendarGrid;
 class QPoint;
-class QPrinter;
 class QWidget;
 
 class MonthActions : public QObject {
@@ -30,8 +29,9 @@ protected:
 
 private:
     void showMenu(QWidget *target, const QPoint &globalPosition);
-    // Draws the shown month on `printer`; a failure reaches the person as a message.
-    void printOn(QPrinter &printer);
+    // The shown month printed on one page, or previewed; a failure reaches
+    // the person as a message.
+    void printPage(bool preview);
 
     CalendarGrid &m_grid;
 };

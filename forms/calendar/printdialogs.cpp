@@ -1,42 +1,41 @@
 #include "printdialogs.h"
 
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
-
-namespace {
-
-class PlatformPrintDialogs final : public PrintDialogs {
-public:
-    bool setUp(QPrinter &printer, QWidget *parent) override
-    {
-        QPrintDialog dialog(&printer, parent);
-        return dialog.exec() == QDialog::Accepted;
-    }
-    void preview(QPrinter &printer, QWidget *parent, const Paint &paint) override
-    {
-        QPrintPreviewDialog dialog(&printer, parent);
-        QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                         [&paint](QPrinter *target) { paint(*target); });
-        dialog.exec();
-    }
-};
-
-PrintDialogs *&current()
-{
-    static PlatformPrintDialogs platform;
-    static PrintDialogs *dialogs = &platform;
-    return dialogs;
-}
-
-} // namespace
-
-PrintDialogs &printDialogs()
-{
-    return *current();
-}
+#include <QCoreApplication>
+#include <QDir>
+#include <QPluginLoader>
+#include <QStringList>
 
 PrintDialogs *&installedPrintDialogs()
 {
-    return current();
+    static PrintDialogs *dialogs = nullptr;
+    return dialogs;
+}
+
+PrintModule *printModule(QString &error)
+{
+    static PrintModule *module = nullptr;
+    static QString reason;
+    static bool tried = false;
+    if (!tried) {
+        tried = true;
+        const QDir program(QCoreApplication::applicationDirPath());
+        QStringList errors;
+        for (const QString &folder :
+             {program.path(), QDir::cleanPath(program.filePath(QStringLiteral(TEMPORIA_PRINTMODULE_RELDIR)))}) {
+            // The loader adds the platform's prefix and suffix (libtemporia-print.so).
+            QPluginLoader plugin(QDir(folder).filePath(QStringLiteral("temporia-print")));
+            if (!plugin.load()) {
+                errors << plugin.errorString();
+                continue;
+            }
+            module = qobject_cast<PrintModule *>(plugin.instance());
+            if (module)
+                break;
+            errors << QStringLiteral("%1 is no print module").arg(plugin.fileName());
+        }
+        if (!module)
+            reason = errors.join(QLatin1Char('\n'));
+    }
+    error = reason;
+    return module;
 }

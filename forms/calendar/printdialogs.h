@@ -1,11 +1,19 @@
-// The platform's print dialogs as the calendar window uses them. The real ones
-// are modal; tests install a double (installedPrintDialogs()) that chooses a PDF
-// file instead, so that nothing waits for a person.
+// Printing a page of the calendar window. The printer, the platform's print
+// dialogs and the painting on the printer live in a module of their own
+// (printmodule/), loaded when the person first prints or previews: until
+// then the program has none of the print support in memory. The real
+// dialogs are modal; tests install a double (installedPrintDialogs()) that
+// chooses a PDF file instead, so that nothing waits for a person.
 #pragma once
+
+#include <QObject>
+#include <QString>
 
 #include <functional>
 
+class QPainter;
 class QPrinter;
+class QRect;
 class QWidget;
 
 class PrintDialogs {
@@ -20,8 +28,35 @@ public:
     virtual void preview(QPrinter &printer, QWidget *parent, const Paint &paint) = 0;
 };
 
-// The dialogs in use: the platform's until something else is installed.
-PrintDialogs &printDialogs();
-
-// Where a test installs other dialogs.
+// The dialogs a test installs; null for the platform's.
 PrintDialogs *&installedPrintDialogs();
+
+// One page to print.
+struct PrintPage {
+    QString docName;
+    QWidget *parent = nullptr;
+    bool landscape = false;
+    // Paints the page within `area`, in the coordinates of `painter` (on the printer).
+    std::function<void(QPainter &painter, const QRect &area)> paint;
+    // The page could not be printed: on the printer named, or into the file
+    // named when it went to a file.
+    std::function<void(const QString &printer, const QString &file)> failed;
+};
+
+// What the print module offers the program.
+class PrintModule {
+public:
+    virtual ~PrintModule() = default;
+    // The person chooses the printer in `dialogs` (the platform's when null)
+    // and the page is printed there, unless they cancel.
+    virtual void print(const PrintPage &page, PrintDialogs *dialogs) = 0;
+    // The page in a preview, printed again from there if the person asks.
+    virtual void preview(const PrintPage &page, PrintDialogs *dialogs) = 0;
+};
+#define TEMPORIA_PRINTMODULE_IID "org.temporia.PrintModule/1"
+Q_DECLARE_INTERFACE(PrintModule, TEMPORIA_PRINTMODULE_IID)
+
+// The print module, loaded from beside the program (or where it is
+// installed) on the first call and kept; null when it cannot be loaded,
+// with the reason in `error`.
+[[nodiscard]] PrintModule *printModule(QString &error);

@@ -6,6 +6,7 @@ if(NOT result EQUAL 0)
   message(FATAL_ERROR "cmake --install failed")
 endif()
 foreach(f bin/temporia bin/temporia-sysinfo lib/temporia/libtemporia-windows.so lib/temporia/libtemporia-web.so
+          lib/temporia/libtemporia-print.so
           share/applications/temporia.desktop share/metainfo/temporia.metainfo.xml
           share/icons/hicolor/16x16/apps/temporia.png share/icons/hicolor/32x32/apps/temporia.png
           share/doc/temporia/CREDITS share/doc/temporia/copyright share/doc/temporia/changelog.Debian.gz
@@ -38,7 +39,8 @@ find_program(LDD ldd REQUIRED)
 set(elsewhere ${PREFIX}/../started-here)
 file(REMOVE_RECURSE ${elsewhere})
 file(MAKE_DIRECTORY ${elsewhere})
-foreach(f bin/temporia bin/temporia-sysinfo lib/temporia/libtemporia-windows.so lib/temporia/libtemporia-web.so)
+foreach(f bin/temporia bin/temporia-sysinfo lib/temporia/libtemporia-windows.so lib/temporia/libtemporia-web.so
+          lib/temporia/libtemporia-print.so)
   execute_process(COMMAND ${LDD} ${PREFIX}/${f} WORKING_DIRECTORY ${elsewhere} OUTPUT_VARIABLE libraries
                   RESULT_VARIABLE result)
   if(NOT result EQUAL 0 OR libraries MATCHES "not found")
