@@ -124,7 +124,7 @@ def month_section(folder):
         nosplash_before = column(path("nosplash-before"), 2)
         nosplash_rss_before = column(path("nosplash-before"), 1)
         lines += [
-            row(f"Key on the splash to the month painted vs the build of {label}", key[0], key_before[0], "ms", 0.5),
+            row(f"Key on the splash to the month painted vs the build of {label}", key[0], key_before[0], "ms", None),
             turn_row(f"Start to the splash painted vs the build of {label}", path("key"), path("key-before"), 3,
                      "ms", 1.02),
             row(f"`--no-splash`: start to the month painted vs the build of {label}", nosplash[0],
@@ -264,7 +264,8 @@ def command_line(folder):
     python = results["python3 -m calendar 1900 2"]
     runs = ", ".join(f"{name} {len(r['times'])}" for name, r in results.items())
     forms = [(a, b, what) for a, b, what in TEXT_FORMS if a in results and b in results]
-    # Against what any program linked with QtCore pays, and the build before.
+    # Against what any program linked with QtCore pays, and the build before
+    # (which may be any build: what a change gains is read from the ratio).
     floors = []
     if "bare QtCore program" in results:
         floors.append(row("`temporia --text 2 1900` vs a bare program linked with QtCore that parses its arguments "
@@ -275,7 +276,7 @@ def command_line(folder):
     before = [name for name in results if name.startswith("before: ")]
     for name in before:
         floors.append(row(f"`temporia --text 2 1900` vs the same of the build {name[len('before: '):]}",
-                          ours["median"], results[name]["median"], "ms", 0.45, 1e3))
+                          ours["median"], results[name]["median"], "ms", None, 1e3))
     return [
         COMMAND_LINE,
         "",
