@@ -66,10 +66,17 @@ def pair_row(what, pair, target, scale=1e-3, unit="µs"):
 def turn_row(what, ours_path, base_path, index, unit, target, scale=1.0):
     """A row for two programs run in turn, run i of one beside run i of the
     other: the medians, and the median of the runs' ratios with the middle
-    half of them, the verdict only when that whole spread is on one side."""
+    half of them, the verdict only when that whole spread is on one side.
+    `index` names a column, or (later, earlier) two whose difference is timed;
+    a failed run (a column not positive) counts as none."""
     def values(path):
         with open(path) as f:
-            return [float(line.split()[index]) for line in f if line.strip()]
+            rows = [line.split() for line in f if line.strip()]
+        if isinstance(index, tuple):
+            later, earlier = index
+            return [float(r[later]) - float(r[earlier]) if float(r[later]) > 0 and float(r[earlier]) > 0 else -1
+                    for r in rows]
+        return [float(r[index]) for r in rows]
     pairs = [(a, b) for a, b in zip(values(ours_path), values(base_path)) if a > 0 and b > 0]
     ratios = [a / b for a, b in pairs]
     ours = statistics.median(a for a, _ in pairs)
@@ -158,12 +165,12 @@ def month_section(folder):
         maximised_text = column(path("maximised-text"), 2)
         keyfloor = differences(path("keyfloor"), 2, 4)
         lines += [
-            row("`--no-splash`: start to the month painted vs a bare maximised Qt window with one line of text",
-                nosplash[0], maximised_text[0], "ms", None),
+            turn_row("`--no-splash`: start to the month painted vs a bare maximised Qt window with one line of text",
+                     path("nosplash"), path("maximised-text"), 2, "ms", 1.15),
             row("A bare maximised Qt window with one line of text vs bare `QCalendarWidget`, start to painted",
                 maximised_text[0], bare[0], "ms", None),
-            row("Key on the splash to the month painted vs a key on a bare Qt window to a bare maximised window "
-                "with one line of text painted", key[0], keyfloor[0], "ms", None),
+            turn_row("Key on the splash to the month painted vs a key on a bare Qt window to a bare maximised window "
+                     "with one line of text painted", path("key"), path("keyfloor"), (2, 4), "ms", 1.5),
         ]
         runs += [("bare maximised text", maximised_text), ("bare key", keyfloor)]
     lines += [
