@@ -19,13 +19,17 @@ PrintModule *printModule(QString &error)
     if (!tried) {
         tried = true;
         const QDir program(QCoreApplication::applicationDirPath());
+        QStringList folders{program.path()};
+        const QString installed = QDir::cleanPath(program.filePath(QStringLiteral(TEMPORIA_PRINTMODULE_RELDIR)));
+        if (installed != folders.front())
+            folders << installed;
         QStringList errors;
-        for (const QString &folder :
-             {program.path(), QDir::cleanPath(program.filePath(QStringLiteral(TEMPORIA_PRINTMODULE_RELDIR)))}) {
+        for (const QString &folder : folders) {
             // The loader adds the platform's prefix and suffix (libtemporia-print.so).
             QPluginLoader plugin(QDir(folder).filePath(QStringLiteral("temporia-print")));
             if (!plugin.load()) {
-                errors << plugin.errorString();
+                // Where it was looked for, as the loader's reason alone does not say.
+                errors << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(folder), plugin.errorString());
                 continue;
             }
             module = qobject_cast<PrintModule *>(plugin.instance());
