@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QPluginLoader>
-#include <QStringList>
 
 PrintDialogs *&installedPrintDialogs()
 {
@@ -11,35 +10,38 @@ PrintDialogs *&installedPrintDialogs()
     return dialogs;
 }
 
+PrintModule *loadPrintModule(const QStringList &folders, QString &error)
+{
+    QStringList errors;
+    for (const QString &folder : folders) {
+        // The loader adds the platform's prefix and suffix (libtemporia-print.so).
+        QPluginLoader plugin(QDir(folder).filePath(QStringLiteral("temporia-print")));
+        if (!plugin.load()) {
+            // Where it was looked for, as the loader's reason alone does not say.
+            errors << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(folder), plugin.errorString());
+            continue;
+        }
+        if (auto *module = qobject_cast<PrintModule *>(plugin.instance())) {
+            error.clear();
+            return module;
+        }
+        errors << QStringLiteral("%1 is no print module").arg(QDir::toNativeSeparators(plugin.fileName()));
+    }
+    error = errors.join(QLatin1Char('\n'));
+    return nullptr;
+}
+
 PrintModule *printModule(QString &error)
 {
-    static PrintModule *module = nullptr;
     static QString reason;
-    static bool tried = false;
-    if (!tried) {
-        tried = true;
+    static PrintModule *const module = [] {
         const QDir program(QCoreApplication::applicationDirPath());
         QStringList folders{program.path()};
         const QString installed = QDir::cleanPath(program.filePath(QStringLiteral(TEMPORIA_PRINTMODULE_RELDIR)));
         if (installed != folders.front())
             folders << installed;
-        QStringList errors;
-        for (const QString &folder : folders) {
-            // The loader adds the platform's prefix and suffix (libtemporia-print.so).
-            QPluginLoader plugin(QDir(folder).filePath(QStringLiteral("temporia-print")));
-            if (!plugin.load()) {
-                // Where it was looked for, as the loader's reason alone does not say.
-                errors << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(folder), plugin.errorString());
-                continue;
-            }
-            module = qobject_cast<PrintModule *>(plugin.instance());
-            if (module)
-                break;
-            errors << QStringLiteral("%1 is no print module").arg(plugin.fileName());
-        }
-        if (!module)
-            reason = errors.join(QLatin1Char('\n'));
-    }
+        return loadPrintModule(folders, reason);
+    }();
     error = reason;
     return module;
 }

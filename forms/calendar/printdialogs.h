@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -60,3 +61,7 @@ Q_DECLARE_INTERFACE(PrintModule, TEMPORIA_PRINTMODULE_IID)
 // installed) on the first call and kept; null when it cannot be loaded,
 // with the reason in `error`.
 [[nodiscard]] PrintModule *printModule(QString &error);
+
+// The print module from the first of `folders` that holds one; null when
+// none does, with each folder's reason in `error`.
+[[nodiscard]] PrintModule *loadPrintModule(const QStringList &folders, QString &error);

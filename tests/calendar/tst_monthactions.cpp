@@ -3,6 +3,7 @@
 // of the print dialogs and is read back with pdftotext, and with pdftoppm for
 // where it lies on the paper.
 #include "calendar/form1.h"
+#include "calendar/printdialogs.h"
 #include "calendarcells.h"
 #include "doubles.h"
 #include "engine/monthtext.h"
@@ -12,6 +13,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDate>
+#include <QDir>
 #include <QMenu>
 #include <QMimeData>
 #include <QProcess>
@@ -538,6 +540,19 @@ private slots:
                  qPrintable(fx.doubles.messages.shown[0].text));
         QVERIFY(f.Visible());
         QVERIFY(fx.doubles.endings.empty());
+    }
+
+    // The print module sits beside the program; where it is missing, the
+    // reason names every folder it was looked for in.
+    void printModuleIsFoundOrEachFolderSaysWhyNot()
+    {
+        QTemporaryDir empty, other;
+        QString error;
+        QVERIFY(!loadPrintModule({empty.path(), other.path()}, error));
+        for (const QString &folder : {empty.path(), other.path()})
+            QVERIFY2(error.contains(QDir::toNativeSeparators(folder) + QStringLiteral(": ")), qPrintable(error));
+        QVERIFY2(loadPrintModule({empty.path(), QCoreApplication::applicationDirPath()}, error), qPrintable(error));
+        QVERIFY(error.isEmpty());
     }
 
     void cancelledPrintPrintsNothing()
