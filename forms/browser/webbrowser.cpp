@@ -1,11 +1,10 @@
 #include "webbrowser.h"
 
 #include "runtimeerror.h"
+#include "shell/moduleplugins.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QLabel>
-#include <QPluginLoader>
 
 namespace {
 
@@ -37,7 +36,7 @@ protected:
 
 WebBrowserFactory *&current()
 {
-    static WebModuleLoader loader(WebModuleLoader::defaultFolders());
+    static WebModuleLoader loader(modulePluginFolders());
     static WebBrowserFactory *factory = &loader;
     return factory;
 }
@@ -52,12 +51,6 @@ void WebBrowser::raiseNoStep()
 WebModuleLoader::WebModuleLoader(QStringList folders)
     : m_folders(std::move(folders))
 {
-}
-
-QStringList WebModuleLoader::defaultFolders()
-{
-    const QDir program(QCoreApplication::applicationDirPath());
-    return {program.path(), QDir::cleanPath(program.filePath(QStringLiteral(TEMPORIA_WEBMODULE_RELDIR)))};
 }
 
 namespace {
@@ -80,23 +73,9 @@ WebBrowser *WebModuleLoader::create(QWidget *parent)
 {
     if (!m_tried) {
         m_tried = true;
-        QStringList errors;
-        for (const QString &folder : std::as_const(m_folders)) {
-            // The loader adds the platform's prefix and suffix (libtemporia-web.so).
-            QPluginLoader plugin(QDir(folder).filePath(QStringLiteral("temporia-web")));
-            previousHandler = qInstallMessageHandler(withoutShareReminder);
-            const bool loaded = plugin.load();
-            qInstallMessageHandler(previousHandler);
-            if (!loaded) {
-                errors << plugin.errorString();
-                continue;
-            }
-            m_module = qobject_cast<WebModule *>(plugin.instance());
-            if (m_module)
-                break;
-            errors << QStringLiteral("%1 is no web module").arg(plugin.fileName());
-        }
-        m_error = m_module ? QString() : errors.join(QLatin1Char('\n'));
+        previousHandler = qInstallMessageHandler(withoutShareReminder);
+        m_module = loadModulePlugin<WebModule>(m_folders, QStringLiteral("temporia-web"), m_error);
+        qInstallMessageHandler(previousHandler);
     }
     if (!m_module)
         return new UnavailableBrowser(parent, m_error);

@@ -87,8 +87,6 @@ public:
     explicit WebModuleLoader(QStringList folders);
     [[nodiscard]] WebBrowser *create(QWidget *parent) override;
 
-    // Beside the program (the build tree), then where it is installed.
-    [[nodiscard]] static QStringList defaultFolders();
     // Empty once the module is loaded; else why it could not be.
     [[nodiscard]] const QString &error() const { return m_error; }
 

@@ -1,8 +1,6 @@
 #include "printdialogs.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QPluginLoader>
+#include "shell/moduleplugins.h"
 
 PrintDialogs *&installedPrintDialogs()
 {
@@ -12,36 +10,13 @@ PrintDialogs *&installedPrintDialogs()
 
 PrintModule *loadPrintModule(const QStringList &folders, QString &error)
 {
-    QStringList errors;
-    for (const QString &folder : folders) {
-        // The loader adds the platform's prefix and suffix (libtemporia-print.so).
-        QPluginLoader plugin(QDir(folder).filePath(QStringLiteral("temporia-print")));
-        if (!plugin.load()) {
-            // Where it was looked for, as the loader's reason alone does not say.
-            errors << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(folder), plugin.errorString());
-            continue;
-        }
-        if (auto *module = qobject_cast<PrintModule *>(plugin.instance())) {
-            error.clear();
-            return module;
-        }
-        errors << QStringLiteral("%1 is no print module").arg(QDir::toNativeSeparators(plugin.fileName()));
-    }
-    error = errors.join(QLatin1Char('\n'));
-    return nullptr;
+    return loadModulePlugin<PrintModule>(folders, QStringLiteral("temporia-print"), error);
 }
 
 PrintModule *printModule(QString &error)
 {
     static QString reason;
-    static PrintModule *const module = [] {
-        const QDir program(QCoreApplication::applicationDirPath());
-        QStringList folders{program.path()};
-        const QString installed = QDir::cleanPath(program.filePath(QStringLiteral(TEMPORIA_PRINTMODULE_RELDIR)));
-        if (installed != folders.front())
-            folders << installed;
-        return loadPrintModule(folders, reason);
-    }();
+    static PrintModule *const module = loadPrintModule(modulePluginFolders(), reason);
     error = reason;
     return module;
 }
