@@ -150,8 +150,7 @@ void MonthActions::printPage(bool preview)
     page.paint = [this, year, month](QPainter &painter, const QRect &area) {
         paintMonth(painter, area, year, month, m_grid.weekNumbersShown(), m_grid.calendarSystem());
     };
-    page.failed = [year, month](const QString &printer, const QString &file) {
-        const QString title = calendarnames::monthTitle(year, month);
+    page.failed = [title = page.docName](const QString &printer, const QString &file) {
         rt::MsgBox(file.isEmpty() ? tr("%1 could not be printed on the printer %2.").arg(title, printer)
                                   : tr("%1 could not be printed on the file %2.").arg(title, file));
     };
