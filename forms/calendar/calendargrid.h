@@ -26,8 +26,15 @@ public:
     // The month the grid shows: the one last drawn (month 0 before the first drawing).
     [[nodiscard]] virtual int shownYear() const = 0;
     [[nodiscard]] virtual int shownMonth() const = 0;
-    // Chooses the month (1-12) in the selectors as a person would, then draws it.
+    // Chooses the month (1-12) in the selectors as a person would, then draws
+    // it. A day cell with the keyboard focus keeps it on its day number, or on
+    // the month's last day before it when the month has not got that day
+    // (31 January -> 28 February; 10 September 1752 -> 2 September 1752 under
+    // the 1752 switch); a blank cell keeps it.
     virtual void showMonth(int year, int month) = 0;
+    // Shows the day's month as showMonth does and puts the keyboard focus on
+    // the day's cell instead.
+    virtual void showDay(const engine::Date &day) = 0;
     // Day cell n: row n / 7, column n % 7, Monday first.
     [[nodiscard]] virtual rt::TextBox *dayCell(int n) const = 0;
     // The controls that take the keyboard focus, and the grid (cells and headers).

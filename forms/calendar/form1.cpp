@@ -274,6 +274,30 @@ void Form1::showMonth(int year, int month)
     go_Click();
 }
 
+void Form1::showDay(const engine::Date &day)
+{
+    m_focusDay = day.day;
+    showMonth(day.year, day.month);
+    m_focusDay = 0;
+}
+
+int Form1::focusedCell() const
+{
+    // The window's focus, whether the window is active or not: a wheel
+    // turned over the grid of a window in the background moves it too.
+    const QWidget *focus = client()->window()->focusWidget();
+    const auto at = std::find(text1.begin(), text1.end(), focus);
+    return at == text1.end() ? -1 : static_cast<int>(at - text1.begin());
+}
+
+int Form1::cellOnOrBefore(int day) const
+{
+    int cell = -1;
+    for (; day > 0 && cell < 0; --day)
+        cell = cellOf(day);
+    return cell;
+}
+
 void Form1::widenBy(int twips)
 {
     m_clientWidth += twips;
@@ -349,10 +373,10 @@ void Form1::chooseCalendar(const QString &name)
         go_Click();
         return;
     }
-    showMonth(day->year, day->month);
     if (focused >= 0)
-        if (const int cell = cellOf(day->day); cell >= 0)
-            dayCell(cell)->setFocus(Qt::OtherFocusReason);
+        showDay(*day);
+    else
+        showMonth(day->year, day->month);
 }
 
 void Form1::chooseDay(const engine::Date &day)
@@ -360,9 +384,7 @@ void Form1::chooseDay(const engine::Date &day)
     if (!m_calendar.isValid(day))
         return;
     m_chosen = day;
-    showMonth(day.year, day.month);
-    if (const int cell = cellOf(day.day); cell >= 0)
-        dayCell(cell)->setFocus(Qt::OtherFocusReason);
+    showDay(day);
 }
 
 bool Form1::weekNumbersShown() const
@@ -444,6 +466,11 @@ void Form1::draw(const QDate &today)
     // Every cell is written exactly once: blank outside the month, day d in
     // cell start + d - 1 (2024-04: the shift makes Monday cell 7, row 0 stays empty).
     const engine::MonthLayout month{static_cast<std::int16_t>(first - 1 + leap), days, leap};
+    // The day the focus goes to once the month is drawn: the one asked for,
+    // else the day number of the cell it is on (none on a blank cell).
+    int focusDay = m_focusDay;
+    if (const int focused = focusedCell(); focusDay == 0 && focused >= 0)
+        focusDay = dayIn(focused);
     if (m_calendar.kind() == engine::CalendarSystem::Kind::Temporia) {
         for (int n = 0; n < engine::cellCount; ++n)
             m_cells[static_cast<std::size_t>(n)] = static_cast<engine::MonthCells::value_type>(month.dayAt(n));
@@ -461,6 +488,8 @@ void Form1::draw(const QDate &today)
     markToday();
     markChosen();
     m_weekColumn->update();
+    if (const int cell = cellOnOrBefore(focusDay); cell >= 0)
+        text1[static_cast<std::size_t>(cell)]->setFocus(Qt::OtherFocusReason);
     emit drawn();
 }
 

@@ -37,6 +37,7 @@ public:
 
     // Chooses the month (1-12) in the five selectors as a person would, then draws it.
     void showMonth(int year, int month) override;
+    void showDay(const engine::Date &day) override;
     // The controls that take the keyboard focus: the selectors, the button
     // and the cells.
     [[nodiscard]] QList<QWidget *> focusableControls() const override;
@@ -101,6 +102,10 @@ private:
     bool useCalendar(const QString &name);
     // Today's date in the calendar shown.
     [[nodiscard]] engine::Date todayIn(const QDate &today) const;
+    // The day cell the window's keyboard focus is on (-1 for none), and the
+    // cell of `day` or of the month's last day before it (-1 before the 1st).
+    [[nodiscard]] int focusedCell() const;
+    [[nodiscard]] int cellOnOrBefore(int day) const;
 
     int m_shownYear = 0;
     int m_shownMonth = 0;     // 1-12 once drawn
@@ -111,4 +116,5 @@ private:
     engine::CalendarSystem m_calendar;
     QString m_calendarName = QStringLiteral("temporia");
     engine::MonthCells m_cells{}; // the day in each cell, 0 for none
+    int m_focusDay = 0;           // the day the drawing under way puts the focus on (0: the one it is on)
 };

@@ -130,12 +130,22 @@ void MonthSteps::moveDay(int fromCell, int days)
 {
     const int year = m_grid.shownYear();
     const int month = m_grid.shownMonth();
-    // Counted from the month's first day shown; a blank cell counts as the
-    // day its place in the grid would hold. The cells run on day by day,
-    // across a calendar switch's gap too.
     int first = 0;
     while (first < engine::cellCount - 1 && m_grid.dayIn(first) == 0)
         ++first;
+    int last = engine::cellCount - 1;
+    while (last > first && m_grid.dayIn(last) == 0)
+        --last;
+    // From a blank cell, to the month's nearest day in the key's direction
+    // (the days run in reading order), else to its nearest end: the blanks
+    // hold no days of the months beside, and the focus never goes there.
+    if (m_grid.dayIn(fromCell) == 0) {
+        const int to = fromCell < first ? first : last;
+        m_grid.dayCell(to)->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // Counted from the month's first day shown. The cells run on day by day,
+    // across a calendar switch's gap too.
     const engine::CalendarSystem &calendar = m_grid.calendarSystem();
     const std::optional<engine::Date> to =
         calendar.addDays({year, month, m_grid.dayIn(first)}, fromCell - first + days);
@@ -144,8 +154,8 @@ void MonthSteps::moveDay(int fromCell, int days)
         return;
     }
     if (to->year != year || to->month != month)
-        m_grid.showMonth(to->year, to->month);
-    if (const int cell = m_grid.cellOf(to->day); cell >= 0)
+        m_grid.showDay(*to);
+    else if (const int cell = m_grid.cellOf(to->day); cell >= 0)
         m_grid.dayCell(cell)->setFocus(Qt::OtherFocusReason);
 }
 

@@ -3,7 +3,8 @@
 // and the mouse wheel over the grid a month a notch (a year with Ctrl). In
 // the grid the arrow keys move between days (Left and Right a day, Up and
 // Down a week, Home and End to the month's first and last day), into the
-// month before or after past its ends; the cells that take typing keep Left,
+// month before or after past its ends, and a change of month keeps the focus
+// on its day number (CalendarGrid::showMonth); the cells that take typing keep Left,
 // Right, Home and End for their text cursor. A step chooses the new month in
 // the five selectors as a person would and draws it with the button's own
 // code. It adds no control to the window: it watches the window's own
@@ -29,7 +30,8 @@ public:
     void showToday();
     // Moves the keyboard focus from the day cell `fromCell` by `days` days,
     // into the month before or after when it leaves the one shown; beeps and
-    // stays at the calendar's ends.
+    // stays at the calendar's ends. From a blank cell it goes to the month's
+    // 1st (a blank before it) or last day (a blank after it).
     void moveDay(int fromCell, int days);
 
 protected:

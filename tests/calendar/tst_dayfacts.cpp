@@ -272,16 +272,17 @@ private slots:
         QCOMPARE(descriptions(f),
                  (QStringList{"14: Monday, 15 June 2026, day 166 of 365, week 25, yesterday", "15: today"}));
 
+        // The focus goes with its day, 15 June to 15 July, and says so.
         QTest::keyClick(f.dayCell(14), Qt::Key_PageDown);
         QCOMPARE(f.shownMonth(), 7);
-        QVERIFY(f.dayCell(14)->hasFocus());
-        QCOMPARE(descriptions(f), QStringList{"14: Monday, 13 July 2026, day 194 of 365, week 29, in 27 days"});
+        QVERIFY(f.dayCell(16)->hasFocus());
+        QCOMPARE(descriptions(f), QStringList{"16: Wednesday, 15 July 2026, day 196 of 365, week 29, in 29 days"});
 
         QTest::mouseMove(f.dayCell(20));
-        QTRY_COMPARE(descriptions(f), (QStringList{"14: Monday, 13 July 2026, day 194 of 365, week 29, in 27 days",
+        QTRY_COMPARE(descriptions(f), (QStringList{"16: Wednesday, 15 July 2026, day 196 of 365, week 29, in 29 days",
                                                    "20: Sunday, 19 July 2026, day 200 of 365, week 29, in 33 days"}));
         QTest::mouseMove(f.go);
-        QTRY_COMPARE(descriptions(f), QStringList{"14: Monday, 13 July 2026, day 194 of 365, week 29, in 27 days"});
+        QTRY_COMPARE(descriptions(f), QStringList{"16: Wednesday, 15 July 2026, day 196 of 365, week 29, in 29 days"});
     }
 };
 

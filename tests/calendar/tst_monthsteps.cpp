@@ -47,7 +47,8 @@ QStringList marked(const Form1 &f)
 {
     QStringList out;
     for (const rt::TextBox *cell : f.text1) {
-        if (cell->isMarked() || cell->font().bold() || (!cell->hasFocus() && !cell->accessibleDescription().isEmpty()))
+        const bool focused = cell == cell->window()->focusWidget();
+        if (cell->isMarked() || cell->font().bold() || (!focused && !cell->accessibleDescription().isEmpty()))
             out << QStringLiteral("%1 %2 %3").arg(cell->objectName(), cell->Text(), cell->accessibleDescription());
     }
     return out;
@@ -119,10 +120,16 @@ private slots:
         auto *focus = f.client()->findChild<QWidget *>(control);
         QVERIFY(focus);
         focus->setFocus();
+        auto *cell = qobject_cast<rt::TextBox *>(focus);
+        const QString day = cell ? cell->Text() : QString();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         verifyShows(f, to.year, to.month);
         QCOMPARE(d.messages.beeps, beeps);
-        QCOMPARE(QApplication::focusWidget(), focus);
+        // A day cell's focus goes with its day number (focusKeepsItsDay); the rest stays.
+        if (day.isEmpty())
+            QCOMPARE(QApplication::focusWidget(), focus);
+        else
+            QCOMPARE(qobject_cast<rt::TextBox *>(QApplication::focusWidget())->Text(), day);
     }
 
     // The arrow keys, Home and End between days: the focus goes to the
@@ -147,8 +154,15 @@ private slots:
         QTest::newRow("Right from the 30th: 1 July") << june << 29 << int(Qt::Key_Right) << Month{2026, 7} << 1 << 0;
         QTest::newRow("Up from the 3rd: 27 May") << june << 2 << int(Qt::Key_Up) << Month{2026, 5} << 27 << 0;
         QTest::newRow("Down from the 28th: 5 July") << june << 27 << int(Qt::Key_Down) << Month{2026, 7} << 5 << 0;
-        QTest::newRow("Down from a blank cell after the month")
-            << june << 33 << int(Qt::Key_Down) << Month{2026, 7} << 11 << 0;
+        // A blank cell holds no day of the months beside: to the month's nearest end.
+        QTest::newRow("Down from a blank cell after the month") << june << 33 << int(Qt::Key_Down) << june << 30 << 0;
+        QTest::newRow("Left from a blank cell after the month") << june << 41 << int(Qt::Key_Left) << june << 30 << 0;
+        QTest::newRow("Right from a blank cell before the month")
+            << Month{1789, 8} << 0 << int(Qt::Key_Right) << Month{1789, 8} << 1 << 0;
+        QTest::newRow("Up from a blank cell before the month")
+            << Month{1789, 8} << 3 << int(Qt::Key_Up) << Month{1789, 8} << 1 << 0;
+        QTest::newRow("Down from a blank cell before the month")
+            << Month{1789, 8} << 4 << int(Qt::Key_Down) << Month{1789, 8} << 1 << 0;
         QTest::newRow("a leap February's 29th")
             << Month{2024, 2} << 31 << int(Qt::Key_Right) << Month{2024, 3} << 1 << 0;
         // March 3200 has no 29 February before it: Left from 1 March is the 28th.
@@ -179,6 +193,74 @@ private slots:
         QVERIFY(focus);
         QCOMPARE(focus->Text(), QString::number(day));
         QCOMPARE(d.messages.beeps, beeps);
+    }
+
+    // A change of month with the focus in the grid keeps it on its day
+    // number, or on the month's last day when the new month is shorter, and
+    // the arrow keys go on from there: the keys in order, as a person
+    // presses them, from the day (or, below 0, the blank cell) with the focus.
+    void focusKeepsItsDay_data()
+    {
+        QTest::addColumn<Month>("from");
+        QTest::addColumn<QString>("calendar"); // empty: the program's own
+        QTest::addColumn<int>("start");        // a day, or -1 - a blank cell's index
+        QTest::addColumn<QString>("keys");     // QKeySequence's words, "," between presses
+        QTest::addColumn<Month>("to");
+        QTest::addColumn<int>("day"); // the day with the focus after
+        const QString own;
+        QTest::newRow("1 July 1789, PageDown") << Month{1789, 7} << own << 1 << "PgDown" << Month{1789, 8} << 1;
+        QTest::newRow("... and Right") << Month{1789, 7} << own << 1 << "PgDown, Right" << Month{1789, 8} << 2;
+        QTest::newRow("1 December 2026, PageDown, Right")
+            << Month{2026, 12} << own << 1 << "PgDown, Right" << Month{2027, 1} << 2;
+        QTest::newRow("31 January, PageDown") << Month{2026, 1} << own << 31 << "PgDown" << Month{2026, 2} << 28;
+        QTest::newRow("... in a leap year") << Month{2024, 1} << own << 31 << "PgDown" << Month{2024, 2} << 29;
+        QTest::newRow("31 March, PageUp, Left") << Month{2026, 3} << own << 31 << "PgUp, Left" << Month{2026, 2} << 27;
+        QTest::newRow("29 February, Ctrl+PageDown")
+            << Month{2024, 2} << own << 29 << "Ctrl+PgDown" << Month{2025, 2} << 28;
+        QTest::newRow("29 February, Shift+PageUp")
+            << Month{2024, 2} << own << 29 << "Shift+PgUp" << Month{2023, 2} << 28;
+        QTest::newRow("into the 3200 February") << Month{3200, 1} << own << 29 << "PgDown" << Month{3200, 2} << 28;
+        QTest::newRow("Ctrl+Home") << Month{1900, 2} << own << 27 << "Ctrl+Home" << Month{2026, 6} << 27;
+        // 31 March, 30 April, 30 May, 6 June.
+        QTest::newRow("two months, then Down")
+            << Month{2026, 3} << own << 31 << "PgDown, PgDown, Down" << Month{2026, 6} << 6;
+        QTest::newRow("a blank cell stays, Right goes to the 1st")
+            << Month{1789, 7} << own << -1 << "PgDown, Right" << Month{1789, 8} << 1;
+        // The days a switch leaves out: the last day before them.
+        QTest::newRow("into the 1582 gap") << Month{1582, 9} << "1582" << 10 << "PgDown" << Month{1582, 10} << 4;
+        QTest::newRow("the wheel") << Month{2026, 1} << own << 31 << "wheel" << Month{2026, 2} << 28;
+    }
+    void focusKeepsItsDay()
+    {
+        QFETCH(Month, from);
+        QFETCH(QString, calendar);
+        QFETCH(int, start);
+        QFETCH(QString, keys);
+        QFETCH(Month, to);
+        QFETCH(int, day);
+        testing::ProgramDoubles d;
+        Form1 &f = testing::shownCalendar();
+        if (!calendar.isEmpty())
+            f.chooseCalendar(calendar);
+        f.showMonth(from.year, from.month);
+        f.text1[static_cast<std::size_t>(start > 0 ? f.cellOf(start) : -1 - start)]->setFocus();
+        for (const QString &press : keys.split(QStringLiteral(", "))) {
+            if (press == QStringLiteral("wheel")) {
+                turnWheel(QApplication::focusWidget(), -120);
+                QCoreApplication::processEvents();
+                continue;
+            }
+            const QKeyCombination combination = QKeySequence(press)[0];
+            QTest::keyClick(QApplication::focusWidget(), combination.key(), combination.keyboardModifiers());
+        }
+        QCOMPARE(f.shownYear(), to.year);
+        QCOMPARE(f.shownMonth(), to.month);
+        auto *focus = qobject_cast<rt::TextBox *>(QApplication::focusWidget());
+        QVERIFY(focus);
+        QCOMPARE(focus->Text(), QString::number(day));
+        QCOMPARE(d.messages.beeps, 0);
+        if (!calendar.isEmpty())
+            f.chooseCalendar(QStringLiteral("temporia"));
     }
 
     // The cells that take typing keep Left, Right, Home and End for their
@@ -465,6 +547,7 @@ private slots:
         d.date.date = QDate(2026, 6, 30);
         d.date.time = QTime(23, 59);
         Form1 &f = testing::shownCalendar();
+        f.go->setFocus(); // the marks alone: no cell's description says its day
         QCOMPARE(marked(f), QStringList{"text1(29) 30 today"});
 
         // Midnight: 1 July is not in June.
