@@ -6,6 +6,7 @@
 #include <QStyleOptionFrame>
 
 #include <algorithm>
+#include <cmath>
 
 namespace rt {
 namespace {
@@ -16,8 +17,25 @@ constexpr int border = 3;
 // into one thick line, and keeps this far from the text.
 constexpr int chosenInset = border + 1;
 constexpr int chosenGap = 2;
+// The focus ring's inner edge at the largest scale: a pixel's inset and a
+// width of two, each rounded up to whole device pixels (at 1.5x: 2 + 3 of 1.5).
+constexpr int focusRingInside = 4;
 // QLineEdit's own space between its contents' edge and the text.
 constexpr int lineEditMargin = 2;
+
+// The relative luminance and contrast ratio by which legibility is judged
+// (1:1 for the same colour, 21:1 for black on white).
+double luminance(const QColor &c)
+{
+    auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const auto [dark, light] = std::minmax(luminance(a), luminance(b));
+    return (light + 0.05) / (dark + 0.05);
+}
 
 } // namespace
 
@@ -69,16 +87,33 @@ void TextBox::setChosen(bool chosen, const QString &description)
 
 void TextBox::placeText()
 {
+    // The text moves in until it starts chosenGap inside the frame, or the ring.
+    int inside = 0;
+    if (m_chosen)
+        inside = chosenInset + chosenThickness();
+    else if (m_focusRing && hasFocus())
+        inside = focusRingInside;
     int left = 0;
-    if (m_chosen) {
-        // The text moves in until it starts chosenGap inside the frame.
+    if (inside > 0) {
         QStyleOptionFrame option;
         initStyleOption(&option);
         const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
-        left = std::max(0, chosenInset + chosenThickness() + chosenGap - contents.left() - lineEditMargin);
+        left = std::max(0, inside + chosenGap - contents.left() - lineEditMargin);
     }
     if (textMargins().left() != left)
         setTextMargins(left, 0, 0, 0);
+}
+
+void TextBox::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    placeText();
+}
+
+void TextBox::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    placeText();
 }
 
 void TextBox::changeEvent(QEvent *event)
@@ -132,9 +167,54 @@ QRect TextBox::chosenRect() const
     return rect().adjusted(chosenInset, chosenInset, -chosenInset, -chosenInset);
 }
 
+void TextBox::setFocusRing(bool shown)
+{
+    m_focusRing = shown;
+    placeText();
+    update();
+}
+
+QRect TextBox::focusRingRect(QSize size, qreal ratio)
+{
+    const int inset = std::max(1, qRound(ratio));
+    const QSize device = (QSizeF(size) * ratio).toSize();
+    return {inset, inset, device.width() - 2 * inset, device.height() - 2 * inset};
+}
+
+int TextBox::focusRingWidth(qreal ratio)
+{
+    return static_cast<int>(std::ceil(2 * ratio));
+}
+
+QColor TextBox::focusRingColor() const
+{
+    const QColor base = palette().color(QPalette::Base);
+    QColor ring = palette().color(QPalette::Highlight);
+    const bool lightBase = luminance(base) > 0.18;
+    for (int step = 0; step < 20 && contrast(ring, base) < 4.5; ++step)
+        ring = lightBase ? ring.darker(120) : ring.lighter(120);
+    if (contrast(ring, base) < 4.5)
+        ring = lightBase ? QColor(Qt::black) : QColor(Qt::white);
+    return ring;
+}
+
 void TextBox::paintEvent(QPaintEvent *event)
 {
     QLineEdit::paintEvent(event);
+    if (m_focusRing && hasFocus()) {
+        // In device pixels, so that its lines are whole pixels at every scale.
+        QPainter painter(this);
+        // The scale the painter draws at: the screen's, or an image's the box is rendered into.
+        const qreal ratio = painter.deviceTransform().m11();
+        painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+        const QRect ring = focusRingRect(size(), ratio);
+        const int w = focusRingWidth(ratio);
+        const QColor ink = focusRingColor();
+        painter.fillRect(QRect(ring.left(), ring.top(), ring.width(), w), ink);
+        painter.fillRect(QRect(ring.left(), ring.bottom() + 1 - w, ring.width(), w), ink);
+        painter.fillRect(QRect(ring.left(), ring.top() + w, w, ring.height() - 2 * w), ink);
+        painter.fillRect(QRect(ring.right() + 1 - w, ring.top() + w, w, ring.height() - 2 * w), ink);
+    }
     if (!m_marked && !m_chosen)
         return;
     QPainter painter(this);

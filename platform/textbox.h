@@ -30,22 +30,36 @@ public:
     [[nodiscard]] QRect chosenRect() const;
     [[nodiscard]] int chosenThickness() const;
     [[nodiscard]] bool isChosen() const { return m_chosen; }
+    // A focus a person sees at a glance, where the style's is a faint line:
+    // while the box has the focus, a ring two pixels wide a pixel inside its
+    // edge (clear of a neighbour that shares the border, of the chosen frame
+    // and of the text), in the palette's highlight made dark or light enough
+    // to stand 4.5:1 against the box's base.
+    void setFocusRing(bool shown);
+    // The ring's outer edge and width, in device pixels of a drawing at
+    // `ratio` (whole pixels at every scale), and its colour.
+    [[nodiscard]] static QRect focusRingRect(QSize size, qreal ratio);
+    [[nodiscard]] static int focusRingWidth(qreal ratio);
+    [[nodiscard]] QColor focusRingColor() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     // QLineEdit takes an input method's text even when read-only.
     [[nodiscard]] QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void inputMethodEvent(QInputMethodEvent *event) override;
 
 private:
     [[nodiscard]] int markThickness() const;
-    // Keeps the text clear of the chosen frame while it shows.
+    // Keeps the text clear of the chosen frame and the focus ring while they show.
     void placeText();
     void describeMarks();
 
     bool m_marked = false;
     bool m_chosen = false;
+    bool m_focusRing = false;
     QString m_markDescription;
     QString m_chosenDescription;
 };

@@ -99,6 +99,20 @@ DayFacts::DayFacts(CalendarGrid &grid)
 {
     for (int n = 0; n < engine::cellCount; ++n)
         grid.dayCell(n)->installEventFilter(this);
+    m_listening = QAccessible::isActive();
+    QAccessible::installActivationObserver(this);
+}
+
+DayFacts::~DayFacts()
+{
+    QAccessible::removeActivationObserver(this);
+}
+
+void DayFacts::accessibilityActiveChanged(bool active)
+{
+    // On: every cell's text; off: back to the cells a person is at.
+    m_listening = active;
+    rt::dispatch([this] { update(); });
 }
 
 QString DayFacts::text(const engine::Date &day, const engine::Date &today, const std::optional<engine::Date> &chosen,
@@ -232,11 +246,12 @@ bool DayFacts::eventFilter(QObject *watched, QEvent *event)
 // the mouse pointer (read by screen readers that follow the mouse), and,
 // while an accessibility client is active, every cell of the month, which
 // some readers go through one by one, in the program's first idle moment
-// after the drawing. Otherwise a cell's description holds its marks' words
-// alone, and a drawing makes the text of two cells at most.
+// after the drawing or after the client comes. Otherwise a cell's
+// description holds its marks' words alone, and a drawing makes the text of
+// two cells at most.
 bool DayFacts::wanted(int n) const
 {
-    return n == m_focused || n == m_hovered || QAccessible::isActive();
+    return n == m_focused || n == m_hovered || m_listening;
 }
 
 void DayFacts::describe(int n)
@@ -262,7 +277,7 @@ void DayFacts::update()
         if (n >= 0)
             describe(n);
     }
-    bool others = QAccessible::isActive();
+    bool others = m_listening;
     for (int n = 0; n < engine::cellCount && !others; ++n)
         others = n != m_focused && n != m_hovered && !m_written[static_cast<std::size_t>(n)].isNull();
     if (others)

@@ -20,6 +20,7 @@
 #include "engine/days.h"
 #include "engine/systems.h"
 
+#include <QAccessible>
 #include <QObject>
 #include <QString>
 
@@ -28,11 +29,15 @@
 
 class CalendarGrid;
 
-class DayFacts : public QObject {
+class DayFacts : public QObject, private QAccessible::ActivationObserver {
     Q_OBJECT
 public:
-    // Lives as long as the window's controls; watches its day cells.
+    // Lives as long as the window's controls; watches its day cells, and
+    // whether a screen reader listens.
     explicit DayFacts(CalendarGrid &grid);
+    ~DayFacts() override;
+    DayFacts(const DayFacts &) = delete;
+    DayFacts &operator=(const DayFacts &) = delete;
 
     // What `day` of `calendar` is, as of `today`, and beside `chosen` when a
     // day is chosen; with its date in the other calendar of Old Style and New
@@ -52,6 +57,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // A screen reader that comes after the drawing (the accessibility bus
+    // is often found a moment after the window is on the screen) gets every
+    // cell's text as one that came before it does.
+    void accessibilityActiveChanged(bool active) override;
     [[nodiscard]] int cellIndex(const QObject *watched) const;
     // Whether cell n carries its day's text now: while it has the focus or
     // the mouse pointer, and every cell while a screen reader is listening.
@@ -63,6 +72,7 @@ private:
     int m_focused = -1;
     int m_hovered = -1;
     bool m_updateQueued = false;
+    bool m_listening = false; // an accessibility client is active
     // The cells share their description with their marks (today's, the
     // chosen day's), which write their words into it when they come and go:
     // what a description holds that is not what was written here last is

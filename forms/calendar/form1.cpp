@@ -196,6 +196,7 @@ void Form1::createControls()
         cell->setForeColor(color(n % 7 == 6 ? red : n == 5 ? darkBlue : blue));
         // The Friday cells of the last three rows take typing; the next drawing overwrites it.
         cell->setLocked(n != 25 && n != 32 && n != 39);
+        cell->setFocusRing(true);
         setTabIndex(cell, n <= 34 ? n : n + 6);
         text1[static_cast<std::size_t>(n)] = cell;
     }

@@ -14,12 +14,18 @@ goes to 14 July 1789 with Ctrl+G, reading the chosen day's cell; shows the
 week numbers from the grid's menu and reads them, and hides them again;
 chooses the calendar of the 1582 switch and reads October 1582 with its gap.
 
+With --first-month it starts the program on October 1582 under the 1582
+switch, without the splash, and reads every day cell of that first month with
+no key pressed: each says what its day is (the 4th and the 15th, either side
+of the gap, among them), however the accessibility bus and the first drawing
+were ordered.
+
 With --browser it closes the frame instead and reads the site browser that
 opens: every object a screen reader meets in it has a name and is shown, up
 to the page itself (whose content is the page's), the page is read with its
 title, and the program lists no window that is not on the screen.
 
-    atspi_calendar.py [--browser] PROGRAM
+    atspi_calendar.py [--browser | --first-month] PROGRAM
 
 Exits 77 (skipped) when Xvfb, openbox, dbus-daemon, xdotool or pyatspi are
 missing. Every wait has a deadline, so it never hangs.
@@ -124,10 +130,13 @@ def inner(program, part):
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=config)
     global OPENED
     OPENED = datetime.date.today()  # the month it opens on, should midnight pass meanwhile
-    proc = subprocess.Popen([program], env=env)
+    arguments = ["--no-splash", "--reform=1582", "10", "1582"] if part == "--first-month" else []
+    proc = subprocess.Popen([program, *arguments], env=env)
     try:
         if part == "--browser":
             return read_the_browser(pyatspi, proc)
+        if part == "--first-month":
+            return read_the_first_month(pyatspi, proc)
         return read_the_calendar(pyatspi, proc)
     except Failure as failure:
         print(f"FAIL: {failure}")
@@ -227,15 +236,41 @@ def read_the_browser(pyatspi, proc):
     return 0
 
 
+def day_cells(main):
+    found = [n for n in walk(main) if n.getRoleName() == "text" and re.fullmatch(r"\w+day, row \d", n.name)]
+    return found if len(found) == 42 else None
+
+
+def read_the_first_month(pyatspi, proc):
+    app = wait_for("the program on the accessibility bus", lambda: find_app(pyatspi, proc))
+    main = the_frame(pyatspi, app)
+    grid = wait_for("the 42 day cells", lambda: day_cells(main))
+    # October 1582 under the switch: Monday 1 to Thursday 4, then Friday 15 to Sunday 31.
+    days = [*range(1, 5), *range(15, 32)]
+    expected = {d: WEEKDAYS[i % 7] for i, d in enumerate(days)}
+
+    def unread():
+        missing = []
+        for cell in grid:
+            text = cell.queryText().getText(0, -1)
+            if text and not cell.description.startswith(f"{expected[int(text)]}, {text} October 1582, day "):
+                missing.append(f"{text}: {cell.description!r}")
+        return missing
+
+    try:
+        wait_for("every day of October 1582 described", lambda: not unread(), seconds=15)
+    except Failure:
+        raise Failure("with no key pressed, " + "; ".join(unread())) from None
+    fourth = next(c for c in grid if c.queryText().getText(0, -1) == "4")
+    fifteenth = next(c for c in grid if c.queryText().getText(0, -1) == "15")
+    print(f"with no key pressed, read the 4th as {fourth.description!r} and the 15th as {fifteenth.description!r}")
+    return 0
+
+
 def read_the_calendar(pyatspi, proc):
     app = wait_for("the program on the accessibility bus", lambda: find_app(pyatspi, proc))
     main = the_frame(pyatspi, app)
-
-    def cells():
-        found = [n for n in walk(main) if n.getRoleName() == "text" and re.fullmatch(r"\w+day, row \d", n.name)]
-        return found if len(found) == 42 else None
-
-    grid = wait_for("the 42 day cells", cells)
+    grid = wait_for("the 42 day cells", lambda: day_cells(main))
     for n, cell in enumerate(grid):
         expected = f"{WEEKDAYS[n % 7]}, row {n // 7 + 1}"
         if cell.name != expected:
@@ -329,8 +364,8 @@ def read_the_calendar(pyatspi, proc):
     print("chose February 1900 with the keyboard, pressed Alt+T and read it from the 42 cells")
 
     # Between days with the arrow keys: Tab on to the grid's last row (blank
-    # in February 1900), then Right; the focus lands on 6 March, which the
-    # grid now shows.
+    # in February 1900), then Right; the focus lands on the month's last
+    # day, and Down from there on 7 March, which the grid now shows.
     def on_cell():
         node = focused()
         return node is not None and node.getRoleName() == "text" and node.parent is not None \
@@ -348,28 +383,33 @@ def read_the_calendar(pyatspi, proc):
     if start.queryText().getText(0, -1) != "":
         raise Failure(f"Tab reached the cell {start.name!r}, which is not blank")
     key("Right")
+    wait_for("the focus on 28 February", lambda: on_cell() and focused().queryText().getText(0, -1) == "28",
+             seconds=5)
+    check_month(texts(), 1900, 2)
+    print("pressed Right on the blank cell after February 1900 and landed on its last day, the 28th")
+    key("Down")
     wait_for("March 1900 in the grid", lambda: month_shown(texts(), 1900, 3), seconds=10)
-    wait_for("the focus on 6 March", lambda: on_cell() and focused().queryText().getText(0, -1) == "6", seconds=5)
-    print("pressed Right on the blank cell after February 1900 and landed on 6 March")
+    wait_for("the focus on 7 March", lambda: on_cell() and focused().queryText().getText(0, -1) == "7", seconds=5)
+    print("pressed Down and landed on 7 March")
 
     # What the day is, in the description of the cell with the focus: the
     # days since then in the program's locale's digits (today's, or
     # yesterday's should midnight pass meanwhile).
-    told = (r"Tuesday, 6 March 1900, day 65 of 365, week 10, ([\d,.\s\u00a0\u202f']+) days ago; "
-            r"Julian: 22 February 1900; JDN 2415085")
+    told = (r"Wednesday, 7 March 1900, day 66 of 365, week 10, ([\d,.\s\u00a0\u202f']+) days ago; "
+            r"Julian: 23 February 1900; JDN 2415086")
 
     def heard():
         match = re.fullmatch(told, focused().description)
         return match and int(re.sub(r"\D", "", match.group(1)))
 
     try:
-        days = wait_for("the day's description on 6 March", heard, seconds=5)
+        days = wait_for("the day's description on 7 March", heard, seconds=5)
     except Failure:
-        raise Failure(f"6 March 1900 is described as {focused().description!r}") from None
-    since = (datetime.date.today() - datetime.date(1900, 3, 6)).days
+        raise Failure(f"7 March 1900 is described as {focused().description!r}") from None
+    since = (datetime.date.today() - datetime.date(1900, 3, 7)).days
     if days not in (since, since - 1):
-        raise Failure(f"6 March 1900 is {days} days ago, not {since}: {focused().description!r}")
-    print(f"heard on 6 March: {focused().description}")
+        raise Failure(f"7 March 1900 is {days} days ago, not {since}: {focused().description!r}")
+    print(f"heard on 7 March: {focused().description}")
 
     # Ctrl+G asks for a date in a field of its own (no cell has the focus
     # then); the date typed and Enter, the grid shows its month and the
@@ -493,8 +533,8 @@ if __name__ == "__main__":
     if len(sys.argv) == 4 and sys.argv[1] == "--inner":
         sys.exit(inner(sys.argv[3], sys.argv[2]))
     arguments = sys.argv[1:]
-    part = "--browser" if arguments[:1] == ["--browser"] else "--calendar"
-    arguments = arguments[1:] if part == "--browser" else arguments
+    part = arguments[0] if arguments[:1] in (["--browser"], ["--first-month"]) else "--calendar"
+    arguments = arguments[1:] if part != "--calendar" else arguments
     if len(arguments) != 1:
         print(__doc__)
         sys.exit(2)

@@ -251,6 +251,24 @@ private slots:
                                                             "in 5 days, the chosen day"}));
     }
 
+    // A screen reader that starts listening after the month was drawn (the
+    // accessibility bus found a moment after the window showed) hears every
+    // day of it at once, not only after the next month; and once it stops,
+    // the cells keep their marks' words alone again.
+    void everyDayOnceAScreenReaderListens()
+    {
+        testing::ProgramDoubles d;
+        Form1 &f = testing::shownCalendar();
+        f.go->setFocus();
+        QCOMPARE(descriptions(f), QStringList{"14: today"});
+        QAccessible::setActive(true);
+        QTRY_COMPARE(descriptions(f).size(), 30);
+        QCOMPARE(descriptions(f).at(0), "0: Monday, 1 June 2026, day 152 of 365, week 23, 14 days ago");
+        QCOMPARE(descriptions(f).at(14), "14: Monday, 15 June 2026, day 166 of 365, week 25, today");
+        QAccessible::setActive(false);
+        QTRY_COMPARE(descriptions(f), QStringList{"14: today"});
+    }
+
     // The description follows what the cell shows: midnight passing (today's
     // mark moving off one cell and onto another), the next month drawn
     // under the focus, and the mouse pointer resting on another cell.

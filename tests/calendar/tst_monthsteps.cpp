@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <tuple>
 
 namespace {
@@ -38,6 +39,19 @@ void turnWheel(QWidget *over, int delta, Qt::KeyboardModifiers modifiers = Qt::N
     QWheelEvent wheel(at, over->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers, Qt::NoScrollPhase,
                       false);
     QApplication::sendEvent(over, &wheel);
+}
+
+// How far apart two colours stand for the eye: the ratio of their relative
+// luminances (plus 0.05), 1 to 21.
+double contrast(const QColor &a, const QColor &b)
+{
+    auto luminance = [](const QColor &c) {
+        auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // The cells that show a mark, and what a screen reader hears of them. The
@@ -537,6 +551,96 @@ private slots:
             }
         }
         QVERIFY(framePixels > 0);
+    }
+
+    // The focus in the grid is seen at a glance: a ring at least two pixels
+    // wide on every side (in whole device pixels at every scale), standing
+    // 3:1 against what the cell showed there without the focus, unlike the
+    // day's ink that draws today's bar and the chosen frame, and clear of
+    // the digits, with and without those marks.
+    void focusRingIsSeen_data()
+    {
+        QTest::addColumn<qreal>("scale");
+        QTest::addColumn<bool>("today");
+        QTest::addColumn<bool>("chosen");
+        for (const qreal scale : {1.0, 1.5, 2.0}) {
+            QTest::addRow("%gx", scale) << scale << false << false;
+            QTest::addRow("%gx today", scale) << scale << true << false;
+            QTest::addRow("%gx chosen", scale) << scale << false << true;
+        }
+    }
+    void focusRingIsSeen()
+    {
+        QFETCH(qreal, scale);
+        QFETCH(bool, today);
+        QFETCH(bool, chosen);
+        testing::ProgramDoubles d;
+        Form1 &f = testing::shownCalendar();
+        rt::TextBox *cell = f.text1[10];
+        cell->setMarked(today);
+        cell->setChosen(chosen);
+        auto drawn = [&](bool focused, const QString &text) {
+            (focused ? static_cast<QWidget *>(cell) : f.go)->setFocus();
+            cell->setText(text);
+            QImage image((QSizeF(cell->size()) * scale).toSize(), QImage::Format_RGB32);
+            image.setDevicePixelRatio(scale);
+            image.fill(Qt::white);
+            cell->render(&image);
+            return image;
+        };
+        const QImage plain = drawn(false, QStringLiteral("28"));
+        const QImage ring = drawn(true, QString());
+        const QImage ringAlone = [&] {
+            QImage empty = drawn(false, QString());
+            QImage only(ring.size(), QImage::Format_Mono);
+            for (int y = 0; y < ring.height(); ++y)
+                for (int x = 0; x < ring.width(); ++x)
+                    only.setPixel(x, y, ring.pixel(x, y) != empty.pixel(x, y));
+            return only;
+        }();
+        const QImage focused = drawn(true, QStringLiteral("28"));
+        cell->setMarked(false);
+        cell->setChosen(false);
+
+        // Across the middle of each side, from the edge inwards: a run of
+        // pixels that stand out 3:1 against the unfocused cell's, two wide or more.
+        const QColor ink = cell->palette().color(QPalette::Text);
+        const int w = ring.width();
+        const int h = ring.height();
+        const std::array<std::tuple<const char *, QPoint, QPoint>, 4> sides{{{"left", {0, h / 2}, {1, 0}},
+                                                                             {"right", {w - 1, h / 2}, {-1, 0}},
+                                                                             {"top", {w / 2, 0}, {0, 1}},
+                                                                             {"bottom", {w / 2, h - 1}, {0, -1}}}};
+        for (const auto &[side, edge, inwards] : sides) {
+            int run = 0;
+            int longest = 0;
+            for (QPoint at = edge; QRect(0, 0, w, h).contains(at) && at != edge + inwards * (w / 3); at += inwards) {
+                const QColor now = ring.pixelColor(at);
+                run = contrast(now, plain.pixelColor(at)) >= 3 && now != ink ? run + 1 : 0;
+                longest = std::max(longest, run);
+            }
+            QVERIFY2(longest >= qCeil(2 * scale),
+                     qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(side)).arg(longest)));
+        }
+
+        // The digits, drawn with the focus, nowhere next to the ring.
+        int digitPixels = 0;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                if (focused.pixel(x, y) == ring.pixel(x, y))
+                    continue;
+                ++digitPixels;
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const QPoint at(std::clamp(x + dx, 0, w - 1), std::clamp(y + dy, 0, h - 1));
+                        if (ringAlone.pixelIndex(at) != 0)
+                            QFAIL(qPrintable(
+                                QStringLiteral("the ring touches the digits at (%1, %2)").arg(at.x()).arg(at.y())));
+                    }
+                }
+            }
+        }
+        QVERIFY(digitPixels > 0);
     }
 
     // The mark follows the date while the program runs: at midnight, and
