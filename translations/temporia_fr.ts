@@ -140,12 +140,12 @@
         <translation>&amp;Julien</translation>
     </message>
     <message>
-        <source>Julian, then Gregorian from 15 October 15&amp;82</source>
-        <translation>Julien, puis grégorien dès le 15 octobre 15&amp;82</translation>
+        <source>Julian, then Gregorian from 15 &amp;October 1582</source>
+        <translation>Julien, puis grégorien dès le 15 &amp;octobre 1582</translation>
     </message>
     <message>
-        <source>Julian, then Gregorian from 14 September 175&amp;2</source>
-        <translation>Julien, puis grégorien dès le 14 septembre 175&amp;2</translation>
+        <source>Julian, then Gregorian from 14 Se&amp;ptember 1752</source>
+        <translation>Julien, puis grégorien dès le 14 &amp;septembre 1752</translation>
     </message>
     <message>
         <source>By &amp;country</source>
