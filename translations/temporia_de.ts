@@ -979,6 +979,11 @@ bis zum Tag davor gilt der julianische Kalender:</translation>
         <source>week %1</source>
         <translation>KW %1</translation>
     </message>
+    <message>
+        <source>Wk</source>
+        <comment>the header over the week numbers on the printed page and in the copied table: the language&apos;s abbreviation of week, written as a heading</comment>
+        <translation>KW</translation>
+    </message>
 </context>
 <context>
     <name>calendarnames</name>

@@ -979,6 +979,11 @@ le calendrier julien vaut jusqu’à la veille :</translation>
         <source>week %1</source>
         <translation>semaine %1</translation>
     </message>
+    <message>
+        <source>Wk</source>
+        <comment>the header over the week numbers on the printed page and in the copied table: the language&apos;s abbreviation of week, written as a heading</comment>
+        <translation>Sem.</translation>
+    </message>
 </context>
 <context>
     <name>calendarnames</name>
