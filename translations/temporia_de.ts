@@ -140,12 +140,12 @@
         <translation>&amp;Julianisch</translation>
     </message>
     <message>
-        <source>Julian, then Gregorian from 15 October 15&amp;82</source>
-        <translation>Julianisch, dann gregorianisch ab 15. Oktober 15&amp;82</translation>
+        <source>Julian, then Gregorian from 15 &amp;October 1582</source>
+        <translation>Julianisch, dann gregorianisch ab 15. &amp;Oktober 1582</translation>
     </message>
     <message>
-        <source>Julian, then Gregorian from 14 September 175&amp;2</source>
-        <translation>Julianisch, dann gregorianisch ab 14. September 175&amp;2</translation>
+        <source>Julian, then Gregorian from 14 Se&amp;ptember 1752</source>
+        <translation>Julianisch, dann gregorianisch ab 14. &amp;September 1752</translation>
     </message>
     <message>
         <source>By &amp;country</source>
@@ -978,6 +978,11 @@ bis zum Tag davor gilt der julianische Kalender:</translation>
     <message>
         <source>week %1</source>
         <translation>KW %1</translation>
+    </message>
+    <message>
+        <source>Wk</source>
+        <comment>the header over the week numbers on the printed page and in the copied table: the language&apos;s abbreviation of week, written as a heading</comment>
+        <translation>KW</translation>
     </message>
 </context>
 <context>

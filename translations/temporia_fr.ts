@@ -140,12 +140,12 @@
         <translation>&amp;Julien</translation>
     </message>
     <message>
-        <source>Julian, then Gregorian from 15 October 15&amp;82</source>
-        <translation>Julien, puis grégorien dès le 15 octobre 15&amp;82</translation>
+        <source>Julian, then Gregorian from 15 &amp;October 1582</source>
+        <translation>Julien, puis grégorien dès le 15 &amp;octobre 1582</translation>
     </message>
     <message>
-        <source>Julian, then Gregorian from 14 September 175&amp;2</source>
-        <translation>Julien, puis grégorien dès le 14 septembre 175&amp;2</translation>
+        <source>Julian, then Gregorian from 14 Se&amp;ptember 1752</source>
+        <translation>Julien, puis grégorien dès le 14 &amp;septembre 1752</translation>
     </message>
     <message>
         <source>By &amp;country</source>
@@ -978,6 +978,11 @@ le calendrier julien vaut jusqu’à la veille :</translation>
     <message>
         <source>week %1</source>
         <translation>semaine %1</translation>
+    </message>
+    <message>
+        <source>Wk</source>
+        <comment>the header over the week numbers on the printed page and in the copied table: the language&apos;s abbreviation of week, written as a heading</comment>
+        <translation>Sem.</translation>
     </message>
 </context>
 <context>

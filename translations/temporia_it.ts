@@ -140,12 +140,12 @@
         <translation>Giu&amp;liano</translation>
     </message>
     <message>
-        <source>Julian, then Gregorian from 15 October 15&amp;82</source>
-        <translation>Giuliano, poi gregoriano dal 15 ottobre 15&amp;82</translation>
+        <source>Julian, then Gregorian from 15 &amp;October 1582</source>
+        <translation>Giuliano, poi gregoriano dal 15 &amp;ottobre 1582</translation>
     </message>
     <message>
-        <source>Julian, then Gregorian from 14 September 175&amp;2</source>
-        <translation>Giuliano, poi gregoriano dal 14 settembre 175&amp;2</translation>
+        <source>Julian, then Gregorian from 14 Se&amp;ptember 1752</source>
+        <translation>Giuliano, poi gregoriano dal 14 &amp;settembre 1752</translation>
     </message>
     <message>
         <source>By &amp;country</source>
@@ -978,6 +978,11 @@ il calendario giuliano vale fino al giorno prima:</translation>
     <message>
         <source>week %1</source>
         <translation>settimana %1</translation>
+    </message>
+    <message>
+        <source>Wk</source>
+        <comment>the header over the week numbers on the printed page and in the copied table: the language&apos;s abbreviation of week, written as a heading</comment>
+        <translation>Sett.</translation>
     </message>
 </context>
 <context>

@@ -140,12 +140,12 @@
         <translation>&amp;Juliano</translation>
     </message>
     <message>
-        <source>Julian, then Gregorian from 15 October 15&amp;82</source>
-        <translation>Juliano, depois gregoriano a partir de 15 de outubro de 15&amp;82</translation>
+        <source>Julian, then Gregorian from 15 &amp;October 1582</source>
+        <translation>Juliano, depois gregoriano a partir de 15 de &amp;outubro de 1582</translation>
     </message>
     <message>
-        <source>Julian, then Gregorian from 14 September 175&amp;2</source>
-        <translation>Juliano, depois gregoriano a partir de 14 de setembro de 175&amp;2</translation>
+        <source>Julian, then Gregorian from 14 Se&amp;ptember 1752</source>
+        <translation>Juliano, depois gregoriano a partir de 14 de &amp;setembro de 1752</translation>
     </message>
     <message>
         <source>By &amp;country</source>
@@ -978,6 +978,11 @@ o calendário juliano vale até o dia anterior:</translation>
     <message>
         <source>week %1</source>
         <translation>semana %1</translation>
+    </message>
+    <message>
+        <source>Wk</source>
+        <comment>the header over the week numbers on the printed page and in the copied table: the language&apos;s abbreviation of week, written as a heading</comment>
+        <translation>Sem.</translation>
     </message>
 </context>
 <context>

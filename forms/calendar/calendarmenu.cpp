@@ -112,8 +112,10 @@ void CalendarMenu::fill(QMenu &menu)
     choice(menu, tr("&TEMPORIA's calendar"), QStringLiteral("temporia"));
     choice(menu, tr("&Gregorian", "the calendar system"), QStringLiteral("gregorian"));
     choice(menu, tr("&Julian", "the calendar system"), QStringLiteral("julian"));
-    choice(menu, tr("Julian, then Gregorian from 15 October 15&82"), QStringLiteral("1582"));
-    choice(menu, tr("Julian, then Gregorian from 14 September 175&2"), QStringLiteral("1752"));
+    // The switches by their months' letters, not the years' digits: some
+    // keyboards (French ones) type digits with Shift.
+    choice(menu, tr("Julian, then Gregorian from 15 &October 1582"), QStringLiteral("1582"));
+    choice(menu, tr("Julian, then Gregorian from 14 Se&ptember 1752"), QStringLiteral("1752"));
     QMenu *countries = menu.addMenu(tr("By &country"));
     // By the country's name, as a person looks for it.
     std::vector<const engine::Reform *> byName;

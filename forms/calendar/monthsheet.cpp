@@ -42,16 +42,29 @@ QSizeF cellIn(const QSizeF &size, double columns, double rows)
     return {width, width * 0.8};
 }
 
-// The window's week column: its header, and the colour of its header and numbers.
+// The week numbers' column: the language's abbreviation of "week" over it,
+// the window's colour, and a shading of its own that tells the column apart
+// from the days where the page prints in black and white.
 QString weekHeader()
 {
-    return QCoreApplication::translate("WeekColumn", "WK", "the header over the week numbers");
+    return QCoreApplication::translate(
+        "WeekColumn", "Wk",
+        "the header over the week numbers on the printed page and in the copied table: the language's "
+        "abbreviation of week, written as a heading");
 }
 
 QColor weekColour()
 {
     return rt::color(rt::colours::darkBlue);
 }
+
+QColor weekShading()
+{
+    return {224, 224, 224};
+}
+
+// The week column's width, a day's half: room for "53" in its smaller type.
+constexpr double weekWidth = 0.5;
 
 // The ISO week of week `week` (from 0) of `m`, or 0 when none of its days is
 // in the month. All days of a Monday-first week lie in one ISO week.
@@ -69,19 +82,24 @@ int isoWeekOf(const engine::MonthWeeks &m, int week, const engine::CalendarSyste
 QString monthHtml(int year, int month, bool weekNumbers, const engine::CalendarSystem &calendar)
 {
     const engine::MonthWeeks m = engine::monthWeeks(year, month, calendar);
+    // The week column shaded and in smaller type, as on the printed page.
+    const QString weekStyle = QStringLiteral(" style=\"background-color:%1; color:%2; font-size:small\"")
+                                  .arg(weekShading().name(), weekColour().name());
     QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n"
                                   "<tr><th colspan=\"%1\">%2</th></tr>\n<tr>")
                        .arg(weekNumbers ? 8 : 7)
                        .arg(titleOf(year, month));
     if (weekNumbers)
-        html += QStringLiteral("<th>%1</th>").arg(weekHeader());
+        html += QStringLiteral("<th class=\"week\"%1>%2</th>").arg(weekStyle, weekHeader());
     for (int column = 0; column < 7; ++column)
         html += QStringLiteral("<th>%1</th>").arg(dayHeader(column));
     html += QStringLiteral("</tr>\n");
     for (int week = 0; week < m.weeks(); ++week) {
         html += QStringLiteral("<tr>");
         if (weekNumbers)
-            html += QStringLiteral("<td align=\"right\">%1</td>").arg(isoWeekOf(m, week, calendar));
+            html += QStringLiteral("<td class=\"week\" align=\"center\"%1>%2</td>")
+                        .arg(weekStyle)
+                        .arg(isoWeekOf(m, week, calendar));
         for (int column = 0; column < 7; ++column) {
             const int day = m.dayAt(week, column);
             html += day ? QStringLiteral("<td align=\"right\">%1</td>").arg(day) : QStringLiteral("<td></td>");
@@ -101,9 +119,10 @@ void paintMonth(QPainter &painter, const QRect &page, int year, int month, bool 
 
     // The title a week high, the weekday names half a week, then six weeks;
     // the lines on the cells' edges lie half outside them, and stay on `page`.
-    // The week column goes left of Monday, the whole grid centred.
+    // The week column goes left of Monday, the whole table centred and the
+    // title over all of it.
     constexpr double rows = 1 + 0.5 + 6;
-    const double columns = weekNumbers ? 8 : 7;
+    const double columns = 7 + (weekNumbers ? weekWidth : 0);
     const QRectF area(page);
     const double lineWidth = std::max(1.0, cellIn(area.size(), columns, rows).width() / 150);
     const QSizeF cellSize = cellIn(area.size() - QSizeF(lineWidth, lineWidth), columns, rows);
@@ -111,10 +130,11 @@ void paintMonth(QPainter &painter, const QRect &page, int year, int month, bool 
     const double cellHeight = cellSize.height();
     const double headerHeight = cellHeight / 2;
     const QPointF corner(area.center().x() - columns / 2 * cellWidth, area.center().y() - rows * cellHeight / 2);
-    const double daysLeft = corner.x() + (weekNumbers ? cellWidth : 0);
+    const double weekColumnWidth = weekNumbers ? weekWidth * cellWidth : 0;
+    const double daysLeft = corner.x() + weekColumnWidth;
 
     const QString title = titleOf(year, month);
-    const QRectF titleBand(QPointF(daysLeft, corner.y()), QSizeF(7 * cellWidth, cellHeight));
+    const QRectF titleBand(corner, QSizeF(columns * cellWidth, cellHeight));
     QFont titleFont(QStringLiteral("Times New Roman"));
     titleFont.setBold(true);
     titleFont.setPixelSize(
@@ -149,25 +169,37 @@ void paintMonth(QPainter &painter, const QRect &page, int year, int month, bool 
     }
     const double padding = cellWidth * 0.08;
     if (weekNumbers) {
-        // Boxed as the days are, the numbers where the days' stand; a week
-        // without a day of the month stays blank, as its cells do.
-        const QRectF header(corner.x(), origin.y(), cellWidth, headerHeight);
+        // Narrow and shaded, the numbers smaller than the days and centred
+        // over their row's top line of text: no "9" in it reads as a day.
+        // A week without a day of the month stays blank, as its cells do.
+        QFont weekHeaderFont = headerFont;
+        weekHeaderFont.setPixelSize(
+            std::min(headerFont.pixelSize(), fittingSize(headerFont, weekHeader(), weekColumnWidth * 0.85,
+                                                         static_cast<int>(headerHeight * 0.5))));
+        QFont weekFont = dayFont;
+        weekFont.setPixelSize(std::max(1, dayFont.pixelSize() * 3 / 5));
+        const QRectF header(corner.x(), origin.y(), weekColumnWidth, headerHeight);
         painter.setPen(line);
+        painter.setBrush(weekShading());
         painter.drawRect(header);
         painter.setPen(weekColour());
-        painter.setFont(headerFont);
+        painter.setFont(weekHeaderFont);
         painter.drawText(header, Qt::AlignCenter, weekHeader());
         for (int week = 0; week < 6; ++week) {
-            const QRectF cell(corner.x(), origin.y() + headerHeight + week * cellHeight, cellWidth, cellHeight);
+            const QRectF cell(corner.x(), origin.y() + headerHeight + week * cellHeight, weekColumnWidth, cellHeight);
             painter.setPen(line);
+            painter.setBrush(weekShading());
             painter.drawRect(cell);
             if (const int number = isoWeekOf(m, week, calendar)) {
+                // The day's digits stand this high: the week's, smaller, on their middle.
+                const QRectF dayLine(cell.left(), cell.top() + padding / 2, cell.width(),
+                                     QFontMetricsF(dayFont).height());
                 painter.setPen(weekColour());
-                painter.setFont(dayFont);
-                painter.drawText(cell.adjusted(padding, padding / 2, -padding, 0), Qt::AlignLeft | Qt::AlignTop,
-                                 QString::number(number));
+                painter.setFont(weekFont);
+                painter.drawText(dayLine, Qt::AlignCenter, QString::number(number));
             }
         }
+        painter.setBrush(Qt::NoBrush);
     }
     for (int week = 0; week < 6; ++week) {
         for (int column = 0; column < 7; ++column) {

@@ -1,9 +1,11 @@
 // The shown month as it leaves the calendar window: the HTML table of the
 // clipboard and the printed page. Both lay the month out in whole weeks,
 // Monday first, as the text of engine/monthtext.h does. With `weekNumbers`
-// (while the window shows them) both have a first column, headed "WK" as in
-// the window, that holds each week's ISO 8601 number. Both are in the
-// calendar system the window shows (a switch's gap as the window has it).
+// (while the window shows them) both have a first column, headed with the
+// language's abbreviation ("Wk", "KW", "Sem."), that holds each week's ISO
+// 8601 number, shaded and in smaller type than the days so that no week
+// reads as a day on a black-and-white print. Both are in the calendar system
+// the window shows (a switch's gap as the window has it).
 #pragma once
 
 #include "engine/systems.h"
@@ -25,7 +27,7 @@ class QRect;
 
 // The title above the grid with its weekday header, as large as `page` allows
 // and centred on it. The grid has six weeks whatever the month, as on the
-// screen: every month takes the same place on the page (one column wider
-// with the week numbers, the title still over the days).
+// screen: every month takes the same place on the page (half a column
+// wider with the week numbers, the title centred over the whole table).
 void paintMonth(QPainter &painter, const QRect &page, int year, int month, bool weekNumbers = false,
                 const engine::CalendarSystem &calendar = {});

@@ -89,12 +89,12 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("remembered");
         // Julian Monday 1 October 1582 to Thursday 4, then Gregorian Friday 15.
-        QTest::newRow("1582") << QList<Qt::Key>{Qt::Key_L, Qt::Key_8} << 1582 << 10
+        QTest::newRow("1582") << QList<Qt::Key>{Qt::Key_L, Qt::Key_O} << 1582 << 10
                               << expected(0, daysFrom(1, 4) + daysFrom(15, 31))
                               << "TEMPORIA \u2014 Gregorian from 15 October 1582"
                               << "1582";
         // Tuesday 1 and Wednesday 2 September 1752, then Thursday 14.
-        QTest::newRow("1752") << QList<Qt::Key>{Qt::Key_L, Qt::Key_2} << 1752 << 9
+        QTest::newRow("1752") << QList<Qt::Key>{Qt::Key_L, Qt::Key_P} << 1752 << 9
                               << expected(1, daysFrom(1, 2) + daysFrom(14, 30))
                               << "TEMPORIA \u2014 Gregorian from 14 September 1752"
                               << "1752";

@@ -2,11 +2,13 @@
 // and the grid's context menu. Printing goes to a PDF file through a double
 // of the print dialogs and is read back with pdftotext, and with pdftoppm for
 // where it lies on the paper.
+#include "calendar/calendarnames.h"
 #include "calendar/form1.h"
 #include "calendar/printdialogs.h"
 #include "calendarcells.h"
 #include "doubles.h"
 #include "engine/monthtext.h"
+#include "language.h"
 #include "webdouble.h"
 
 #include <QApplication>
@@ -18,6 +20,7 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -63,15 +66,6 @@ void deselect(QWidget *w)
         edit->deselect();
 }
 
-QString pdfText(const QString &file)
-{
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral(PDFTOTEXT), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    if (!pdftotext.waitForFinished(60000) || pdftotext.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
-}
-
 // The ISO week of each week of the month, Monday first, as Qt counts them
 // (proleptic Gregorian: not for the years the 3200 rule changes).
 QList<int> isoWeeks(int year, int month)
@@ -82,44 +76,6 @@ QList<int> isoWeeks(int year, int month)
          monday = monday.addDays(7))
         weeks << std::max(monday, first).weekNumber();
     return weeks;
-}
-
-// The printed page: one page, the title, the weekdays Monday to Sunday, and
-// every day of the month in order, once; with `weekNumbers`, "WK" before
-// Monday and each week's number before its days.
-void verifyPrinted(const QString &file, int year, int month, bool weekNumbers = false)
-{
-    const QString text = pdfText(file);
-    QVERIFY2(!text.isEmpty(), "pdftotext read nothing");
-    QCOMPARE(text.count(QLatin1Char('\f')), 1);
-    const QString title = QString::fromStdString(engine::monthTitle(year, month));
-    const qsizetype titleAt = text.indexOf(title);
-    QVERIFY2(titleAt >= 0, qPrintable(text));
-    const QRegularExpression weekdays(
-        QStringLiteral("Monday\\s+Tuesday\\s+Wednesday\\s+Thursday\\s+Friday\\s+Saturday\\s+Sunday"));
-    const QRegularExpressionMatch header = weekdays.match(text, titleAt + title.size());
-    QVERIFY2(header.hasMatch(), qPrintable(text));
-    QCOMPARE(text.mid(titleAt + title.size(), header.capturedStart() - titleAt - title.size()).simplified(),
-             weekNumbers ? QStringLiteral("WK") : QString());
-    QStringList words;
-    for (const QString &word : text.mid(header.capturedEnd()).split(QRegularExpression(QStringLiteral("\\s+")))) {
-        if (!word.isEmpty())
-            words << word;
-    }
-    const engine::MonthWeeks m = engine::monthWeeks(year, month);
-    const QList<int> weeks = weekNumbers ? isoWeeks(year, month) : QList<int>();
-    if (weekNumbers)
-        QCOMPARE(weeks.size(), m.weeks());
-    QStringList expected;
-    for (int week = 0; week < m.weeks(); ++week) {
-        if (weekNumbers)
-            expected << QString::number(weeks[week]);
-        for (int column = 0; column < 7; ++column) {
-            if (const int day = m.dayAt(week, column))
-                expected << QString::number(day);
-        }
-    }
-    QCOMPARE(words, expected);
 }
 
 // The clipboard's HTML as a word processor takes it: its table, cell by cell.
@@ -166,6 +122,165 @@ QImage pageImage(const QString &file)
     if (!pdftoppm.waitForFinished(60000) || pdftoppm.exitCode() != 0)
         return {};
     return QImage(stem + QStringLiteral(".pgm")).convertToFormat(QImage::Format_Grayscale8);
+}
+
+// A word pdftotext finds on the page, where it lies in pageImage's pixels.
+struct Word {
+    QString text;
+    QRectF box;
+};
+
+// The page's words, and how many pages there are.
+QList<Word> pdfWords(const QString &file, int &pages)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral(PDFTOTEXT), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+    pages = 0;
+    if (!pdftotext.waitForFinished(60000) || pdftotext.exitCode() != 0)
+        return {};
+    const QString xhtml = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    pages = static_cast<int>(xhtml.count(QStringLiteral("<page ")));
+    QList<Word> words;
+    const QRegularExpression word(
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    constexpr double pixels = pageDpi / 72.0; // pdftotext measures in points
+    for (const QRegularExpressionMatch &m : word.globalMatch(xhtml)) {
+        QString text = m.captured(5);
+        text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+            .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+            .replace(QStringLiteral("&apos;"), QStringLiteral("'"))
+            .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        words.append({text, QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()) * pixels,
+                                   QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()) * pixels)});
+    }
+    return words;
+}
+
+// The middles of the lines at least `least` pixels long that cross `page`
+// down (`across` false) or across.
+QList<int> linesOf(const QImage &page, bool across, int least)
+{
+    const int length = across ? page.width() : page.height();
+    const int count = across ? page.height() : page.width();
+    QList<int> lines;
+    int first = -1;
+    for (int at = 0; at <= count; ++at) {
+        int run = 0;
+        int longest = 0;
+        for (int along = 0; at < count && along < length; ++along) {
+            const uchar grey = across ? page.constScanLine(at)[along] : page.constScanLine(along)[at];
+            run = grey < 128 ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        if (at < count && longest >= least) {
+            first = first < 0 ? at : first;
+        } else if (first >= 0) {
+            lines << (first + at - 1) / 2;
+            first = -1;
+        }
+    }
+    return lines;
+}
+
+// The printed month read back: the lines of its grid, the words of its
+// title above it and of each of its cells, row 0 the weekdays' header.
+struct PrintedPage {
+    int pages = 0;
+    QImage image;
+    QList<int> columns; // the grid's vertical lines, left to right
+    QList<int> rows;    // its horizontal lines, top to bottom
+    QList<Word> title;
+    QList<Word> stray; // beside the grid and not above it
+    QList<QList<QList<Word>>> cells;
+
+    [[nodiscard]] static QString join(const QList<Word> &words)
+    {
+        QStringList texts;
+        for (const Word &word : words)
+            texts << word.text;
+        return texts.join(QLatin1Char(' '));
+    }
+    [[nodiscard]] QString text(int row, int column) const { return join(cells[row][column]); }
+    [[nodiscard]] QRect cell(int row, int column) const
+    {
+        return QRect(QPoint(columns[column], rows[row]), QPoint(columns[column + 1], rows[row + 1]));
+    }
+    // How much of the inside of a cell is grey: shaded, neither white nor ink.
+    [[nodiscard]] double shaded(int row, int column) const
+    {
+        const QRect inside = cell(row, column).adjusted(4, 4, -4, -4);
+        int grey = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                const uchar at = image.constScanLine(y)[x];
+                grey += at >= 128 && at < 250 ? 1 : 0;
+            }
+        }
+        return double(grey) / (inside.width() * inside.height());
+    }
+};
+
+PrintedPage readPage(const QString &file)
+{
+    PrintedPage page;
+    page.image = pageImage(file);
+    if (page.image.isNull())
+        return page;
+    page.columns = linesOf(page.image, false, page.image.height() / 3);
+    page.rows = linesOf(page.image, true, page.image.width() / 3);
+    if (page.columns.size() < 2 || page.rows.size() < 2)
+        return page;
+    page.cells.resize(page.rows.size() - 1);
+    for (auto &row : page.cells)
+        row.resize(page.columns.size() - 1);
+    const auto slot = [](const QList<int> &lines, double at) {
+        const auto after = std::upper_bound(lines.begin(), lines.end(), at);
+        return after == lines.begin() || after == lines.end() ? -1 : int(after - lines.begin()) - 1;
+    };
+    QList<Word> words = pdfWords(file, page.pages);
+    std::sort(words.begin(), words.end(), [](const Word &a, const Word &b) { return a.box.left() < b.box.left(); });
+    for (const Word &word : words) {
+        const int row = slot(page.rows, word.box.center().y());
+        const int column = slot(page.columns, word.box.center().x());
+        if (row >= 0 && column >= 0)
+            page.cells[row][column] << word;
+        else
+            (word.box.bottom() < page.rows.first() ? page.title : page.stray) << word;
+    }
+    return page;
+}
+
+// The printed page: one page, the title, the weekdays Monday to Sunday in
+// the language, and every day of the month in its cell of six weeks; with
+// `weekNumbers`, a column headed `weekHeader` left of Monday with each
+// week's number in its row.
+void verifyPrinted(const QString &file, int year, int month, bool weekNumbers = false,
+                   const QString &weekHeader = QStringLiteral("Wk"))
+{
+    const PrintedPage page = readPage(file);
+    QCOMPARE(page.pages, 1);
+    QCOMPARE(page.columns.size(), weekNumbers ? 9 : 8);
+    QCOMPARE(page.rows.size(), 8);
+    QCOMPARE(PrintedPage::join(page.title), calendarnames::monthTitle(year, month));
+    QVERIFY2(page.stray.isEmpty(), qPrintable(PrintedPage::join(page.stray)));
+    const int days = weekNumbers ? 1 : 0;
+    if (weekNumbers)
+        QCOMPARE(page.text(0, 0), weekHeader);
+    for (int column = 0; column < 7; ++column)
+        QCOMPARE(page.text(0, days + column), calendarnames::weekdayName(column + 1));
+    const engine::MonthWeeks m = engine::monthWeeks(year, month);
+    const QList<int> weeks = weekNumbers ? isoWeeks(year, month) : QList<int>();
+    if (weekNumbers)
+        QCOMPARE(weeks.size(), m.weeks());
+    for (int week = 0; week < 6; ++week) {
+        if (weekNumbers)
+            QCOMPARE(page.text(1 + week, 0), week < m.weeks() ? QString::number(weeks[week]) : QString());
+        for (int column = 0; column < 7; ++column) {
+            const int day = week < m.weeks() ? m.dayAt(week, column) : 0;
+            QCOMPARE(page.text(1 + week, days + column), day ? QString::number(day) : QString());
+        }
+    }
 }
 
 struct Drawn {
@@ -334,7 +449,7 @@ private slots:
     }
 
     // While the window shows the week numbers, the copied text has the
-    // terminal's "Wk" column, the table a first column headed "WK" and the
+    // terminal's "Wk" column, the table a first column headed "Wk" and the
     // printed page one left of Monday; each week's number before its days,
     // across the turn of the year too.
     void copyAndPrintTakeTheWeekNumbersAlong_data()
@@ -373,7 +488,7 @@ private slots:
         QCOMPARE(table->columns(), columns);
         QCOMPARE(table->rows(), 2 + weeks.size());
         QCOMPARE(table->cellAt(0, 0).columnSpan(), columns);
-        QCOMPARE(pasted.text(1, 0), weekNumbers ? QStringLiteral("WK") : QStringLiteral("Monday"));
+        QCOMPARE(pasted.text(1, 0), weekNumbers ? QStringLiteral("Wk") : QStringLiteral("Monday"));
         QCOMPARE(pasted.text(1, columns - 7), QStringLiteral("Monday"));
         QCOMPARE(pasted.text(1, columns - 1), QStringLiteral("Sunday"));
         const engine::MonthWeeks m = engine::monthWeeks(year, month);
@@ -390,6 +505,92 @@ private slots:
         QCOMPARE(fx.dialogs.setUps, 1);
         verifyPrinted(fx.dialogs.file, year, month, weekNumbers);
         QVERIFY(fx.doubles.messages.shown.empty());
+    }
+
+    // A printed "9" in the week column must not read as a day, in black and
+    // white too: the column half a day's wide and shaded, its numbers
+    // smaller than the days', headed with the language's abbreviation, the
+    // title centred over the whole table. The copied table marks the column
+    // the same way: its own header, shading and smaller type.
+    void weekNumbersStandApartFromTheDays_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("header");
+        QTest::newRow("en") << "en"
+                            << "Wk";
+        QTest::newRow("de") << "de"
+                            << "KW";
+        QTest::newRow("fr") << "fr"
+                            << "Sem.";
+        QTest::newRow("es") << "es"
+                            << "Sem.";
+        QTest::newRow("it") << "it"
+                            << "Sett.";
+        QTest::newRow("pt") << "pt"
+                            << "Sem.";
+    }
+    void weekNumbersStandApartFromTheDays()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, header);
+        rt::chooseLanguage(language);
+        const auto english = qScopeGuard([] { rt::chooseLanguage(QStringLiteral("en")); });
+        Fixture fx;
+        // Six weeks, from week 48 to week 1 of the next year.
+        Form1 &f = shownOn(2024, 12);
+        f.showWeekNumbers(true);
+        QTest::keyClick(f.go, Qt::Key_P, Qt::ControlModifier);
+        verifyPrinted(fx.dialogs.file, 2024, 12, true, header);
+
+        const PrintedPage page = readPage(fx.dialogs.file);
+        const int week = page.columns[1] - page.columns[0];
+        for (int column = 1; column <= 7; ++column) {
+            const int day = page.columns[column + 1] - page.columns[column];
+            QVERIFY2(week * 5 < day * 3,
+                     qPrintable(QStringLiteral("week column %1 px, a day's %2 px").arg(week).arg(day)));
+        }
+        // pdftotext's boxes are as high as their type.
+        double tallestWeek = 0;
+        double shortestDay = page.image.height();
+        for (int row = 1; row <= 6; ++row) {
+            for (const Word &word : page.cells[row][0])
+                tallestWeek = std::max(tallestWeek, word.box.height());
+            for (int column = 1; column <= 7; ++column) {
+                for (const Word &word : page.cells[row][column])
+                    shortestDay = std::min(shortestDay, word.box.height());
+            }
+            QVERIFY2(page.shaded(row, 0) > 0.6, qPrintable(QString::number(page.shaded(row, 0))));
+            QVERIFY2(page.shaded(row, 1) < 0.05, qPrintable(QString::number(page.shaded(row, 1))));
+        }
+        QVERIFY(page.shaded(0, 0) > 0.6);
+        QVERIFY2(tallestWeek < shortestDay * 0.75,
+                 qPrintable(QStringLiteral("week numbers %1 px high, days %2 px").arg(tallestWeek).arg(shortestDay)));
+        // Centred over the whole table, to a millimetre.
+        QRectF title;
+        for (const Word &word : page.title)
+            title |= word.box;
+        const double middle = (page.columns.first() + page.columns.last()) / 2.0;
+        QVERIFY2(
+            std::abs(millimetres(title.center().x() - middle)) < 1,
+            qPrintable(
+                QStringLiteral("title's middle at %1 px, the table's at %2 px").arg(title.center().x()).arg(middle)));
+
+        QTest::keyClick(f.go, Qt::Key_C, Qt::ControlModifier);
+        const PastedTable pasted(QApplication::clipboard()->mimeData()->html());
+        QTextTable *table = pasted.table();
+        QVERIFY(table);
+        QCOMPARE(table->cellAt(0, 0).columnSpan(), 8);
+        QCOMPARE(pasted.text(1, 0), header);
+        const auto look = [&](int row, int column) {
+            const QTextTableCell cell = table->cellAt(row, column);
+            const QTextCharFormat type = cell.firstCursorPosition().charFormat();
+            return std::pair{cell.format().background().style() != Qt::NoBrush,
+                             type.intProperty(QTextFormat::FontSizeAdjustment) < 0};
+        };
+        for (int row = 1; row < table->rows(); ++row) {
+            QCOMPARE(look(row, 0), std::pair(true, true));
+            QCOMPARE(look(row, 1), std::pair(false, false));
+        }
     }
 
     // On the cells and the weekday headers, in place of a text box's own menu;

@@ -19,12 +19,15 @@
 #include "webdouble.h"
 
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QStyleOptionButton>
@@ -143,6 +146,37 @@ QStringList crowded(QWidget *top)
             tooWide(edit, edit->placeholderText(), edit->fontMetrics().horizontalAdvance(edit->placeholderText()),
                     edit->contentsRect().width() - 4);
         }
+    }
+    return problems;
+}
+
+// What is wrong with the access keys of `menu`'s items, one line each: an
+// item without one, one that is not a letter, two items with the same.
+QStringList accessKeyProblems(const QMenu &menu)
+{
+    QStringList problems;
+    QHash<QString, QString> taken;
+    for (const QAction *action : menu.actions()) {
+        if (action->isSeparator())
+            continue;
+        const QString text = action->text();
+        QString key;
+        for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+            if (text.at(i) != QLatin1Char('&'))
+                continue;
+            if (text.at(i + 1) != QLatin1Char('&')) {
+                key = text.at(i + 1).toCaseFolded();
+                break;
+            }
+            ++i; // "&&" shows one "&"
+        }
+        if (key.isEmpty())
+            problems << QStringLiteral("\"%1\": no access key").arg(text);
+        else if (!key.at(0).isLetter())
+            problems << QStringLiteral("\"%1\": \"%2\" is no letter").arg(text, key);
+        else if (taken.contains(key))
+            problems << QStringLiteral("\"%1\" and \"%2\" share \"%3\"").arg(taken.value(key), text, key);
+        taken.insert(key, text);
     }
     return problems;
 }
@@ -346,6 +380,35 @@ private slots:
         const QString weeks = monthPlainText(1900, 2, true);
         QCOMPARE(weeks.section(QLatin1Char('\n'), 1, 1).mid(3), head.section(QLatin1Char('\n'), 1));
         QCOMPARE(weeks.section(QLatin1Char('\n'), 0, 0), QStringLiteral("   ") + head.section(QLatin1Char('\n'), 0, 0));
+    }
+
+    // Every item of the grid's menu and of its Calendar submenu is reached
+    // by a letter of its own.
+    void menusHaveAccessKeys_data() { addLanguages(); }
+    void menusHaveAccessKeys()
+    {
+        QFETCH(QString, language);
+        const Speaking speaking(language);
+        testing::ProgramDoubles d;
+        Form1 &calendar = testing::shownCalendar();
+        calendar.showMonth(1900, 2);
+        // A Friday's cell takes notes: its menu has the editing items too.
+        QWidget *cell = calendar.text1[25];
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), cell->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(cell, &event);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QMenu *systems = nullptr;
+        for (const QAction *action : menu->actions())
+            systems = action->menu() ? action->menu() : systems;
+        QVERIFY(systems);
+        systems->popup(menu->geometry().topRight()); // fills it
+        QVERIFY(systems->actions().size() >= 7);
+        QVERIFY(menu->actions().size() >= 13);
+        const QStringList problems = accessKeyProblems(*menu) + accessKeyProblems(*systems);
+        systems->close();
+        menu->close();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
     // A message about a typed date names the month in the language.

@@ -1,7 +1,9 @@
 // The stand-in system-information program: what it reads from the system's
 // summaries, and that its window shows every part of the summary.
+#include "language.h"
 #include "sysinfowindow.h"
 
+#include <QProcessEnvironment>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -15,6 +17,10 @@ private slots:
     void memory();
     void upTime_data();
     void upTime();
+    void locale_data();
+    void locale();
+    void sizesInTheWindowsLanguage_data();
+    void sizesInTheWindowsLanguage();
     void windowShowsTheWholeSummary();
 };
 
@@ -76,6 +82,60 @@ void TestSysInfo::upTime()
     QFETCH(qint64, seconds);
     QFETCH(QString, text);
     QCOMPARE(sysinfo::upTimeText(seconds), text);
+}
+
+// The system's locale as the environment sets it, whatever language the
+// windows speak: the calendar sets LANGUAGE to its own for the programs it
+// starts, and that says nothing of the system.
+void TestSysInfo::locale_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("text");
+    const QString c = u"C (no language or region set)"_s;
+    QTest::newRow("nothing set") << QStringList{} << c;
+    QTest::newRow("C, the windows in German") << QStringList{u"LANG=C"_s, u"LANGUAGE=de"_s} << c;
+    QTest::newRow("C.UTF-8, the windows in German") << QStringList{u"LANG=C.UTF-8"_s, u"LANGUAGE=de"_s} << c;
+    QTest::newRow("POSIX") << QStringList{u"LANG=POSIX"_s} << c;
+    QTest::newRow("LANG") << QStringList{u"LANG=de_DE.UTF-8"_s} << u"de_DE.UTF-8 (German, Germany)"_s;
+    QTest::newRow("LANG, the windows in Italian")
+        << QStringList{u"LANG=pt_BR.UTF-8"_s, u"LANGUAGE=it"_s} << u"pt_BR.UTF-8 (Portuguese, Brazil)"_s;
+    QTest::newRow("LC_MESSAGES before LANG")
+        << QStringList{u"LANG=en_GB.UTF-8"_s, u"LC_MESSAGES=fr_CA.UTF-8"_s} << u"fr_CA.UTF-8 (French, Canada)"_s;
+    QTest::newRow("LC_ALL before all") << QStringList{u"LANG=en_GB.UTF-8"_s, u"LC_MESSAGES=fr_CA.UTF-8"_s,
+                                                      u"LC_ALL=es_ES.UTF-8"_s}
+                                       << u"es_ES.UTF-8 (Spanish, Spain)"_s;
+    QTest::newRow("LC_ALL in C") << QStringList{u"LANG=de_DE.UTF-8"_s, u"LC_ALL=C"_s} << c;
+}
+
+void TestSysInfo::locale()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QString, text);
+    QProcessEnvironment variables;
+    for (const QString &variable : environment)
+        variables.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+    QCOMPARE(sysinfo::localeText(variables), text);
+}
+
+void TestSysInfo::sizesInTheWindowsLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("text");
+    // 23.54 GiB, as the window's language writes the decimal point.
+    QTest::newRow("en") << u"en"_s << u"23.54 GB"_s;
+    QTest::newRow("de") << u"de"_s << u"23,54 GB"_s;
+    QTest::newRow("fr") << u"fr"_s << u"23,54 Go"_s;
+    QTest::newRow("it") << u"it"_s << u"23,54 GB"_s;
+}
+
+void TestSysInfo::sizesInTheWindowsLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, text);
+    rt::chooseLanguage(language);
+    const QString size = sysinfo::sizeText(Q_INT64_C(25275605074));
+    rt::chooseLanguage(u"en"_s);
+    QCOMPARE(size, text);
 }
 
 void TestSysInfo::windowShowsTheWholeSummary()

@@ -1,9 +1,12 @@
 #include "facts.h"
 
+#include "language.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QProcessEnvironment>
 #include <QScreen>
 #include <QSet>
 #include <QSysInfo>
@@ -34,11 +37,6 @@ std::pair<QByteArray, QByteArray> field(const QByteArray &line)
 QString unknown()
 {
     return QCoreApplication::translate("sysinfo", "Not available");
-}
-
-QString sizeText(qint64 bytes)
-{
-    return bytes < 0 ? unknown() : QLocale::system().formattedDataSize(bytes, 2, QLocale::DataSizeTraditionalFormat);
 }
 
 } // namespace
@@ -95,6 +93,29 @@ QString upTimeText(qint64 seconds)
                      : QCoreApplication::translate("sysinfo", "%n days, %1", "up time", days).arg(time);
 }
 
+QString localeText(const QProcessEnvironment &environment)
+{
+    QString name;
+    for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        name = environment.value(QString::fromLatin1(variable));
+        if (!name.isEmpty())
+            break;
+    }
+    // "C.UTF-8" is the C locale with UTF-8 characters, and a name the C
+    // library does not know leaves it in C as well.
+    const QLocale locale(name);
+    if (locale.language() == QLocale::C)
+        return QCoreApplication::translate("sysinfo", "C (no language or region set)");
+    return QStringLiteral("%1 (%2, %3)")
+        .arg(name, QLocale::languageToString(locale.language()), QLocale::territoryToString(locale.territory()));
+}
+
+QString sizeText(qint64 bytes)
+{
+    const QLocale language = rt::localeOf(rt::language());
+    return bytes < 0 ? unknown() : language.formattedDataSize(bytes, 2, QLocale::DataSizeTraditionalFormat);
+}
+
 QList<Fact> gatherFacts()
 {
     QList<Fact> facts;
@@ -129,12 +150,8 @@ QList<Fact> gatherFacts()
     add(summaryCategory, QCoreApplication::translate("sysinfo", "Up Time"),
         ok ? upTimeText(static_cast<qint64>(upSeconds)) : unknown());
 
-    const QLocale locale = QLocale::system();
     add(summaryCategory, QCoreApplication::translate("sysinfo", "Locale"),
-        locale.language() == QLocale::C ? QCoreApplication::translate("sysinfo", "C (no language or region set)")
-                                        : QStringLiteral("%1 (%2, %3)")
-                                              .arg(locale.name(), QLocale::languageToString(locale.language()),
-                                                   QLocale::territoryToString(locale.territory())));
+        localeText(QProcessEnvironment::systemEnvironment()));
     add(summaryCategory, QCoreApplication::translate("sysinfo", "Time Zone"),
         QString::fromUtf8(QTimeZone::systemTimeZoneId()));
 

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QString>
 
+class QProcessEnvironment;
+
 namespace sysinfo {
 
 // One line of the summary, under its category (its English name); the item
@@ -40,6 +42,17 @@ struct Memory {
 
 // "3 days, 04:05:06"; "1 day, ..." for one day.
 [[nodiscard]] QString upTimeText(qint64 seconds);
+
+// The system's locale as `environment` sets it (LC_ALL, then LC_MESSAGES,
+// then LANG), with its language and region: "de_DE.UTF-8 (German,
+// Germany)"; "C" when none is set. LANGUAGE is no locale: it only orders the
+// languages of the texts, and the program that starts this one sets it to
+// the language its windows speak.
+[[nodiscard]] QString localeText(const QProcessEnvironment &environment);
+
+// A size in bytes as the window's language writes numbers: "23.54 GB" in
+// English, "23,54 GB" in German.
+[[nodiscard]] QString sizeText(qint64 bytes);
 
 // Everything the window shows, in order.
 [[nodiscard]] QList<Fact> gatherFacts();
