@@ -194,11 +194,12 @@ ended_cleanly() {
     wait "${sessions[$tag]}"
     code=$?
     [ "$code" = 0 ] || fail "$tag ended with exit code $code, not 0"
-    local deadline=$(($(date +%s) + 10))
+    # Its helpers end once they see it gone, later on a loaded machine.
+    local deadline=$(($(date +%s) + step_timeout))
     while [ -n "$(session_processes "${pids[$tag]}")" ] && [ "$(date +%s)" -lt "$deadline" ]; do sleep 0.05; done
     local left
     left=$(session_processes "${pids[$tag]}")
-    [ -z "$left" ] || fail "processes of $tag still running after 10 s:
+    [ -z "$left" ] || fail "processes of $tag still running after $step_timeout s:
 $left"
     [ ! -s "$work/$tag.stderr" ] || fail "$tag wrote on stderr:
 $(cat "$work/$tag.stderr")"

@@ -182,10 +182,11 @@ wait_for "end of the program" ended
 status=$(cat "$work/status")
 [ "$status" = "$expected" ] || fail "exit status $status, not $expected"
 
-deadline=$(($(date +%s) + 10))
+# Its helpers end once they see it gone, later on a loaded machine.
+deadline=$(($(date +%s) + step_timeout))
 while [ -n "$(left_behind)" ] && [ "$(date +%s)" -lt "$deadline" ]; do sleep 0.05; done
 left=$(left_behind)
-[ -z "$left" ] || fail "processes still running 10 s after the program ended:
+[ -z "$left" ] || fail "processes still running $step_timeout s after the program ended:
 $left"
 
 written=$(cd "$work" && find "${folders[@]}" -mindepth 1 2>/dev/null)

@@ -311,7 +311,7 @@ def expected(day):
     for d in range(1, calendar.monthrange(day.year, day.month)[1] + 1):
         texts[start + d - 1] = str(d)
     return texts
-deadline = time.monotonic() + 30
+deadline = time.monotonic() + int(sys.argv[3])
 while (texts := cells()) is None and time.monotonic() < deadline:
     time.sleep(0.1)
 today = datetime.date.today()
@@ -320,7 +320,7 @@ for day in (today, today - datetime.timedelta(days=1)):
         print(day.strftime("%B %Y"))
         sys.exit(0)
 print(f"the cells read {texts}")
-sys.exit(1)' "$pid" "A 10000 YEAR TEMPORIA"
+sys.exit(1)' "$pid" "A 10000 YEAR TEMPORIA" "$step_timeout"
 }
 
 # Keys typed into the focused window through the compositor's virtual
@@ -380,10 +380,10 @@ to_about() {
 # No process of the program left (a helper may take a moment to see that its
 # program is gone), and the program's folders still empty.
 nothing_left() {
-    local deadline=$(($(date +%s) + 10)) left written
+    local deadline=$(($(date +%s) + step_timeout)) left written
     while [ -n "$(program_processes)" ] && [ "$(date +%s)" -lt "$deadline" ]; do sleep 0.05; done
     left=$(program_processes)
-    [ -z "$left" ] || fail "processes of the program still running after 10 s:
+    [ -z "$left" ] || fail "processes of the program still running after $step_timeout s:
 $left"
     written=$(cd "$run" && find "${folders[@]}" -mindepth 1 2>/dev/null)
     [ -z "$written" ] || fail "the program left files behind:

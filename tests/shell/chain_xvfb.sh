@@ -259,11 +259,12 @@ code=$?
 say "the program ended with exit code $code"
 [ "$code" = 0 ] || fail "exit code $code, not 0"
 
-# A helper may take a moment to see that its program is gone.
-deadline=$(($(date +%s) + 10))
+# A helper may take a moment to see that its program is gone, longer on a
+# loaded machine.
+deadline=$(($(date +%s) + step_timeout))
 while [ -n "$(program_processes)" ] && [ "$(date +%s)" -lt "$deadline" ]; do sleep 0.05; done
 left=$(program_processes)
-[ -z "$left" ] || fail "processes of the program still running after 10 s:
+[ -z "$left" ] || fail "processes of the program still running after $step_timeout s:
 $left"
 say "no process of the program is left"
 
