@@ -20,6 +20,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#if defined(TEMPORIA_X11_CHECK)
+#include <xcb/xcb.h>
+#endif
 #if defined(Q_OS_LINUX)
 #include <sys/mman.h>
 #endif
@@ -169,10 +173,27 @@ QtMessageHandler g_afterConnecting = nullptr;
     std::_Exit(1);
 }
 
+// The X11 plugin may first complain about a request the vanished server left
+// unanswered (the shared memory for a window's picture, say) and only later
+// find the connection broken: a complaint of it on a broken connection is
+// the loss itself, said in the program's one line.
+bool x11ConnectionBroken(const QMessageLogContext &context)
+{
+#if defined(TEMPORIA_X11_CHECK)
+    if (!context.category || std::strncmp(context.category, "qt.qpa.xcb", 10) != 0 || !qGuiApp)
+        return false;
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 && x11->connection() && xcb_connection_has_error(x11->connection()) != 0;
+#else
+    (void)context;
+    return false;
+#endif
+}
+
 void whileConnected(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (((type == QtWarningMsg || type == QtFatalMsg) && text.startsWith(QLatin1String("The Wayland connection")))
-        || text.startsWith(QLatin1String("The X11 connection broke")))
+        || text.startsWith(QLatin1String("The X11 connection broke")) || x11ConnectionBroken(context))
         lostDisplay();
     if (g_afterConnecting)
         g_afterConnecting(type, context, text);

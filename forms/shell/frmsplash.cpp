@@ -6,8 +6,24 @@
 #include "shell/mdiform1.h"
 #include "shell/startup.h"
 
+#include <QtGlobal>
+
 using rt::twipsRect;
 using namespace rt::colours;
+
+namespace {
+
+// For the real-window tests alone: TEMPORIA_TEST_HOLD_SPLASH=1 keeps the
+// splash on the screen until its key or click, its timer off, so that a test
+// on a loaded machine finds the splash however late it looks (its 5 seconds
+// are tested on the manual clock). Unset, empty or 0 in every normal run,
+// where nothing changes.
+bool heldForTests()
+{
+    return qEnvironmentVariableIntValue("TEMPORIA_TEST_HOLD_SPLASH") != 0;
+}
+
+} // namespace
 
 frmSplash::frmSplash()
 {
@@ -24,7 +40,7 @@ void frmSplash::createControls()
     setClientSize(7380, 4245);
     setKeyPreview(true);
 
-    Timer1 = new rt::Timer(this, 5000, true, [this] { Timer1_Timer(); });
+    Timer1 = new rt::Timer(this, 5000, !heldForTests(), [this] { Timer1_Timer(); });
     // Five seconds on the screen, however long the window system takes to show it.
     countFromFirstExposure(Timer1);
 

@@ -28,7 +28,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/temporia-fault.XXXXXX") || exit 1
 mkdir -p "$work/desktop/runtime"
 chmod 0700 "$work/desktop/runtime"
 xvfb='' failed=0
-declare -A sessions=() pids=()
+declare -A sessions=() pids=() held=()
 started=$(date +%s%N)
 
 say() { printf '[%6.2f s] %s\n' "$(( ($(date +%s%N) - started) / 1000000 ))e-3" "$*"; }
@@ -112,6 +112,12 @@ start_desktop() {
 # start_program TAG [VAR=VALUE...]: the program on the desktop's bus, with
 # the desktop's clean environment and these settings; its stderr goes to
 # $work/TAG.stderr. Sanitizer settings pass through.
+#
+# Its splash stays until a key (TEMPORIA_TEST_HOLD_SPLASH=1): on a loaded
+# machine its 5 seconds may run out before a search for it ends, or while
+# another program goes through its steps, and a key meant for it would go to
+# whatever window came next. TEMPORIA_TEST_HOLD_SPLASH=0 among the settings
+# lets it go by its timer, and to_frame then waits for the frame alone.
 start_program() {
     local tag=$1
     shift
@@ -119,8 +125,13 @@ start_program() {
     for v in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS QT_QUICK_BACKEND; do
         [ -n "${!v:-}" ] && passthrough+=("$v=${!v}")
     done
+    held[$tag]=1
+    for v in "$@"; do
+        [ "${v%%=*}" != TEMPORIA_TEST_HOLD_SPLASH ] || held[$tag]=${v#*=}
+    done
     # shellcheck disable=SC2016 # $$ and $0 belong to the inner shell
-    "${desktop[@]}" DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" "${passthrough[@]}" "$@" \
+    "${desktop[@]}" DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" "${passthrough[@]}" \
+        TEMPORIA_TEST_HOLD_SPLASH=1 "$@" \
         setsid --wait sh -c 'echo $$ >"$0"; exec "$1" 2>"$2"' "$work/$tag.pid" "$program" "$work/$tag.stderr" \
         >"$work/$tag.log" 2>&1 &
     sessions[$tag]=$!
@@ -137,13 +148,15 @@ start_program() {
 # The chain in steps, each for one program, so that two can go through it
 # side by side.
 to_frame() {
-    # The splash closes by itself after 5 seconds, which may have passed
-    # while another program went through its steps.
-    splash_or_frame() { have_window "$1" '^$' || have_window "$1" '^A 10000 YEAR TEMPORIA$'; }
-    wait_for "splash window of $1" splash_or_frame "$1"
-    have_window "$1" '^$' && press "$window" a
-    wait_for "main frame of $1" have_window "$1" '^A 10000 YEAR TEMPORIA$'
-    say "$1: splash, a key, the main frame"
+    if [ "${held[$1]}" = 1 ]; then
+        wait_for "splash window of $1" have_window "$1" '^$'
+        press "$window" a
+        wait_for "main frame of $1" have_window "$1" '^A 10000 YEAR TEMPORIA$'
+        say "$1: splash, a key, the main frame"
+    else
+        wait_for "main frame of $1" have_window "$1" '^A 10000 YEAR TEMPORIA$'
+        say "$1: the splash went by its timer, the main frame came"
+    fi
 }
 to_browser() {
     wait_for "main frame of $1" have_window "$1" '^A 10000 YEAR TEMPORIA$'
@@ -181,11 +194,12 @@ ended_cleanly() {
     wait "${sessions[$tag]}"
     code=$?
     [ "$code" = 0 ] || fail "$tag ended with exit code $code, not 0"
-    local deadline=$(($(date +%s) + 10))
+    # Its helpers end once they see it gone, later on a loaded machine.
+    local deadline=$(($(date +%s) + step_timeout))
     while [ -n "$(session_processes "${pids[$tag]}")" ] && [ "$(date +%s)" -lt "$deadline" ]; do sleep 0.05; done
     local left
     left=$(session_processes "${pids[$tag]}")
-    [ -z "$left" ] || fail "processes of $tag still running after 10 s:
+    [ -z "$left" ] || fail "processes of $tag still running after $step_timeout s:
 $left"
     [ ! -s "$work/$tag.stderr" ] || fail "$tag wrote on stderr:
 $(cat "$work/$tag.stderr")"

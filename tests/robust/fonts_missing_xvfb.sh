@@ -21,7 +21,9 @@ fi
 start_desktop
 program_folders "$work/user"
 mapfile -t folders < <(folder_settings "$work/user")
-start_program fonts-missing "${folders[@]}" FONTCONFIG_FILE="$conf"
+# Its splash goes by its own timer, not at a key: the real process's other
+# way to the frame, taken where no other program or key is in flight.
+start_program fonts-missing "${folders[@]}" FONTCONFIG_FILE="$conf" TEMPORIA_TEST_HOLD_SPLASH=0
 whole_chain fonts-missing
 written=$(find "$work/user" -mindepth 2)
 [ -z "$written" ] || fail "the program left files behind:

@@ -14,6 +14,10 @@
 # naming the display it lost.
 # Either way no process of it may be left (the web engine's helpers
 # included), it dumps no core, and the folders stay empty.
+#
+# The splash stays until its key (TEMPORIA_TEST_HOLD_SPLASH=1): on a loaded
+# machine its 5 seconds could run out before the test finds it, and the
+# fault would then meet another stage than the one named, or none.
 # Exit codes: 0 passed, 1 failed, 77 skipped (a tool is missing).
 set -u
 
@@ -116,7 +120,7 @@ done
 # shellcheck disable=SC2016 # $$, $? and $0 belong to the inner shell
 "${desktop[@]}" "${passthrough[@]}" dbus-run-session -- \
     env HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache" \
-    XDG_STATE_HOME="$work/state" XDG_RUNTIME_DIR="$work/runtime" TMPDIR="$work/tmp" \
+    XDG_STATE_HOME="$work/state" XDG_RUNTIME_DIR="$work/runtime" TMPDIR="$work/tmp" TEMPORIA_TEST_HOLD_SPLASH=1 \
     setsid --wait sh -c 'echo $$ >"$0"; { (exec "$1" 2>"$2"); echo $? >"$3"; } 2>/dev/null' "$work/sid" "$program" "$work/stderr" \
     "$work/status" >"$work/program.log" 2>&1 &
 session=$!
@@ -178,10 +182,11 @@ wait_for "end of the program" ended
 status=$(cat "$work/status")
 [ "$status" = "$expected" ] || fail "exit status $status, not $expected"
 
-deadline=$(($(date +%s) + 10))
+# Its helpers end once they see it gone, later on a loaded machine.
+deadline=$(($(date +%s) + step_timeout))
 while [ -n "$(left_behind)" ] && [ "$(date +%s)" -lt "$deadline" ]; do sleep 0.05; done
 left=$(left_behind)
-[ -z "$left" ] || fail "processes still running 10 s after the program ended:
+[ -z "$left" ] || fail "processes still running $step_timeout s after the program ended:
 $left"
 
 written=$(cd "$work" && find "${folders[@]}" -mindepth 1 2>/dev/null)

@@ -20,6 +20,10 @@
 # own: the program must end with exit code 1 and one line on stderr, without
 # a core dump, leaving no process and no file behind.
 #
+# The splash stays until its key (TEMPORIA_TEST_HOLD_SPLASH=1): on a loaded
+# machine its 5 seconds could run out before the test finds it, and the
+# compositor would end at another stage than the one named.
+#
 # The compositor is scripts/display-session.sh's Wayland session, one for
 # each run. sway refuses to run as root: run as root (as CI does), the
 # compositor, its tools and the program run as the unprivileged user nobody,
@@ -260,7 +264,7 @@ start_program() {
     "${as_user[@]}" "${desktop[@]}" "${passthrough[@]}" dbus-run-session -- \
         env HOME="$run/home" XDG_CONFIG_HOME="$run/config" XDG_DATA_HOME="$run/data" XDG_CACHE_HOME="$run/cache" \
         XDG_STATE_HOME="$run/state" XDG_RUNTIME_DIR="$run/runtime" TMPDIR="$run/tmp" \
-        XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY="$socket" \
+        XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY="$socket" TEMPORIA_TEST_HOLD_SPLASH=1 \
         "${accessible[@]}" setsid --wait sh -c 'echo "$DBUS_SESSION_BUS_ADDRESS" >"$0.bus"; echo $$ >"$0"; exec "$1" 2>"$2"' \
         "$run/out/pid" "$app" "$run/out/stderr" \
         >"$run/out/program.log" 2>&1 &
@@ -307,7 +311,7 @@ def expected(day):
     for d in range(1, calendar.monthrange(day.year, day.month)[1] + 1):
         texts[start + d - 1] = str(d)
     return texts
-deadline = time.monotonic() + 30
+deadline = time.monotonic() + int(sys.argv[3])
 while (texts := cells()) is None and time.monotonic() < deadline:
     time.sleep(0.1)
 today = datetime.date.today()
@@ -316,7 +320,7 @@ for day in (today, today - datetime.timedelta(days=1)):
         print(day.strftime("%B %Y"))
         sys.exit(0)
 print(f"the cells read {texts}")
-sys.exit(1)' "$pid" "A 10000 YEAR TEMPORIA"
+sys.exit(1)' "$pid" "A 10000 YEAR TEMPORIA" "$step_timeout"
 }
 
 # Keys typed into the focused window through the compositor's virtual
@@ -331,8 +335,8 @@ to_splash() {
     [ "$(field 8 "$window")" != "A 10000 YEAR TEMPORIA" ] || fail "no splash before the frame"
     centred || fail "the splash is not a window centred on the screen: $window / $screen"
     say "splash shown, centred on the screen: $(field 5 "$window")x$(field 6 "$window")"
-    type_keys a
 }
+leave_splash() { type_keys a; }
 
 # The frame fills the screen below its title bar, the only window shown.
 to_frame() {
@@ -376,10 +380,10 @@ to_about() {
 # No process of the program left (a helper may take a moment to see that its
 # program is gone), and the program's folders still empty.
 nothing_left() {
-    local deadline=$(($(date +%s) + 10)) left written
+    local deadline=$(($(date +%s) + step_timeout)) left written
     while [ -n "$(program_processes)" ] && [ "$(date +%s)" -lt "$deadline" ]; do sleep 0.05; done
     left=$(program_processes)
-    [ -z "$left" ] || fail "processes of the program still running after 10 s:
+    [ -z "$left" ] || fail "processes of the program still running after $step_timeout s:
 $left"
     written=$(cd "$run" && find "${folders[@]}" -mindepth 1 2>/dev/null)
     [ -z "$written" ] || fail "the program left files behind:
@@ -402,6 +406,7 @@ if [ "$mode" = chain ]; then
     start_program
     say "program started (process $pid)"
     to_splash
+    leave_splash
     to_frame
     month=$(read_month) || fail "the calendar is not on today's month: $month"
     say "the calendar shows today's month: $month, read from its 42 day cells"
@@ -462,7 +467,7 @@ fi
 start_compositor
 start_program
 to_splash
-[ "$stage" = splash ] || to_frame
+[ "$stage" = splash ] || { leave_splash; to_frame; }
 [ "$stage" = splash ] || [ "$stage" = frame ] || to_browser
 [ "$stage" != About ] || to_about
 kill "$sway_pid"

@@ -13,7 +13,9 @@
 # program starts in a process session of its own (setsid), which the web
 # engine's helpers stay in, so its processes are those of that session:
 # nothing else joins it, and its number is not reused while any member is
-# left.
+# left. Its splash stays until the key (TEMPORIA_TEST_HOLD_SPLASH=1): on a
+# loaded machine its 5 seconds could run out before the test finds it; the
+# splash's own timer is taken in fonts_missing_xvfb.sh.
 #
 #   chain_xvfb.sh PROGRAM
 # Exit codes: 0 passed, 1 failed, 77 skipped (a tool is missing).
@@ -141,7 +143,7 @@ done
 # shellcheck disable=SC2016 # $$ and $0 belong to the inner shell
 "${desktop[@]}" "${passthrough[@]}" dbus-run-session -- \
     env HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache" \
-    XDG_STATE_HOME="$work/state" XDG_RUNTIME_DIR="$work/runtime" TMPDIR="$work/tmp" \
+    XDG_STATE_HOME="$work/state" XDG_RUNTIME_DIR="$work/runtime" TMPDIR="$work/tmp" TEMPORIA_TEST_HOLD_SPLASH=1 \
     setsid --wait sh -c 'echo $$ >"$0"; exec "$1" 2>"$2"' "$work/pid" "$program" "$work/stderr" >"$work/program.log" 2>&1 &
 session=$!
 pid_known() {
@@ -257,11 +259,12 @@ code=$?
 say "the program ended with exit code $code"
 [ "$code" = 0 ] || fail "exit code $code, not 0"
 
-# A helper may take a moment to see that its program is gone.
-deadline=$(($(date +%s) + 10))
+# A helper may take a moment to see that its program is gone, longer on a
+# loaded machine.
+deadline=$(($(date +%s) + step_timeout))
 while [ -n "$(program_processes)" ] && [ "$(date +%s)" -lt "$deadline" ]; do sleep 0.05; done
 left=$(program_processes)
-[ -z "$left" ] || fail "processes of the program still running after 10 s:
+[ -z "$left" ] || fail "processes of the program still running after $step_timeout s:
 $left"
 say "no process of the program is left"
 

@@ -14,6 +14,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSet>
 #include <QTest>
@@ -328,6 +329,40 @@ private slots:
             QVERIFY(StartUp::splash().Visible());
             QVERIFY(!rt::isLoaded<Form1>());
         }
+    }
+
+    // The real-window tests hold the splash with TEMPORIA_TEST_HOLD_SPLASH so
+    // that a loaded machine cannot take it away before they look: held, it
+    // outlasts its 5 seconds and still goes at a key; any other value leaves
+    // the person's 5 seconds as they are.
+    void heldForTests_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<bool>("held");
+        QTest::newRow("1") << QByteArray("1") << true;
+        QTest::newRow("0") << QByteArray("0") << false;
+        QTest::newRow("empty") << QByteArray() << false;
+    }
+
+    void heldForTests()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(bool, held);
+        qputenv("TEMPORIA_TEST_HOLD_SPLASH", value);
+        const auto unset = qScopeGuard([] { qunsetenv("TEMPORIA_TEST_HOLD_SPLASH"); });
+        StartUp s;
+        QVERIFY(QTest::qWaitForWindowExposed(StartUp::splash().window()));
+        s.doubles.clock.advance(5000);
+        if (!held) {
+            s.verifyTookOver();
+            return;
+        }
+        s.doubles.clock.advance(600000);
+        QVERIFY(StartUp::splashLoaded());
+        QVERIFY(StartUp::splash().Visible());
+        QVERIFY(!rt::isLoaded<MDIForm1>());
+        QTest::keyClick(StartUp::splash().window()->windowHandle(), Qt::Key_A);
+        s.verifyTookOver();
     }
 
     // A key press and the timer's event in the same turn of the event loop,
