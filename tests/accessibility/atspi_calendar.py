@@ -72,7 +72,9 @@ def outer(program, part):
     # end, it ends this script's inner run and then itself.
     session = subprocess.Popen([SESSION, "--", sys.executable, __file__, "--inner", part, program])
     try:
-        return session.wait(timeout=150)
+        # Generous: a loaded machine (two tests at a time, under the
+        # sanitizers) takes minutes for what an idle one does in one.
+        return session.wait(timeout=400)
     except subprocess.TimeoutExpired:
         print("FAIL: the screen-reader session did not finish in time")
         session.terminate()
@@ -127,7 +129,11 @@ def inner(program, part):
 
     # Week numbers shown and hidden are remembered: in a folder of the run's own.
     config = tempfile.mkdtemp(prefix="atspi-config-")
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=config)
+    # The splash stays until the key the_frame presses (for tests only): on a
+    # loaded machine its 5 seconds could run out with that key on its way,
+    # which would then land in the frame.
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=config,
+               TEMPORIA_TEST_HOLD_SPLASH="1")
     global OPENED
     OPENED = datetime.date.today()  # the month it opens on, should midnight pass meanwhile
     arguments = ["--no-splash", "--reform=1582", "10", "1582"] if part == "--first-month" else []
@@ -461,7 +467,7 @@ def read_the_calendar(pyatspi, proc):
         print(f"Menu, W: the week column reads {weeks_read() or 'nothing'}")
 
     # The calendar of the 1582 switch from the grid's menu (Calendar, then
-    # its item "...15&82"): October 1582 reads 1-4 then 15-31, Right from
+    # its item "... &October 1582"): October 1582 reads 1-4 then 15-31, Right from
     # Thursday 4 lands on Friday 15, whose description gives the Old Style date.
     for attempt in range(3):
         wait_for("the focus on a cell", on_cell, seconds=5)
@@ -469,7 +475,7 @@ def read_the_calendar(pyatspi, proc):
         time.sleep(0.5)
         key("l")
         time.sleep(0.5)
-        key("8")
+        key("o")
         try:
             wait_for("the caption of the 1582 switch",
                      lambda: any("Gregorian from 15 October 1582" in (n.name or "") for n in walk(main)), seconds=5)

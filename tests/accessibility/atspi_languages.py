@@ -114,8 +114,9 @@ def untranslated(nodes, english, translations):
                 continue  # the language's own word, even where English has the same ("April" in German)
             if text and (text in english or text in ENGLISH_NAMES):
                 found.append(f"{node.getRoleName()} {text!r}")
-            # "Monday, row 1", "week 12": English words inside a longer text.
-            words = set(text.replace(",", " ").split())
+            # "Monday, row 1", "week 12": English words inside a longer text,
+            # but for the language's own ("November" in German).
+            words = set(text.replace(",", " ").replace(";", " ").split()) - translations
             if words & (ENGLISH_NAMES | {"row", "week", "day", "days", "today"}):
                 found.append(f"{node.getRoleName()} {text!r}")
     return found
