@@ -1,7 +1,8 @@
 // Public holidays: the rule language read line by line (its errors with
 // their lines, the good lines kept), each form of day a rule names, the
 // country's calendar and Easter across its switch, substitute days at the
-// year's turn; Easter dates from python3-dateutil's computus.
+// year's turn; the compiled-in countries at the edges of their rules and
+// their first years. Easter dates from python3-dateutil's computus.
 #include "engine/holidays.h"
 #include "holidayrulescheck.h"
 
@@ -79,6 +80,11 @@ private slots:
     void names();
     void fuzzedInputs_data();
     void fuzzedInputs();
+    void builtInTables();
+    void ruleEdges_data();
+    void ruleEdges();
+    void knownYears_data();
+    void knownYears();
 };
 
 void TestHolidays::parseErrors_data()
@@ -367,6 +373,120 @@ void TestHolidays::fuzzedInputs()
     const std::string problem =
         testing::holidayRulesProblem({bytes.constData(), static_cast<std::size_t>(bytes.size())});
     QVERIFY2(problem.empty(), problem.c_str());
+}
+
+// The countries' files compiled in: read without an error, each under its
+// own code, and as the fuzzer's check wants any text.
+void TestHolidays::builtInTables()
+{
+    QVERIFY(engine::builtInHolidays().size() >= 3);
+    for (const engine::BuiltInHolidays &file : engine::builtInHolidays()) {
+        const engine::ParsedHolidayRules parsed = engine::parseHolidayRules(file.text);
+        for (const engine::HolidayParseError &e : parsed.errors)
+            qWarning("%s, line %d: %s", file.country.data(), e.line, e.reason.c_str());
+        QVERIFY(parsed.errors.empty());
+        QCOMPARE(parsed.rules.country.code, std::string(file.country));
+        QCOMPARE(testing::holidayRulesProblem(file.text), std::string());
+        QCOMPARE(engine::holidayRulesOf(file.country), engine::holidayRulesOf(file.country));
+    }
+    QCOMPARE(engine::holidayRulesOf("xx"), nullptr);
+}
+
+void TestHolidays::ruleEdges_data()
+{
+    QTest::addColumn<QString>("region");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("names"); // of the days off that day, empty for none
+
+    const auto row = [](const char *region, const char *date, const char *names) {
+        QTest::addRow("%s %s", region, date)
+            << QString::fromLatin1(region) << QString::fromLatin1(date) << QString::fromUtf8(names);
+    };
+    // German Unity Day: 17 June up to 1990, 3 October from 1990.
+    row("DE", "1990-06-17", "German Unity Day");
+    row("DE", "1991-06-17", "");
+    row("DE", "1989-10-03", "");
+    row("DE", "1990-10-03", "German Unity Day");
+    // The Day of Prayer and Repentance: everywhere up to 1994, in Saxony after.
+    row("DE-BY", "1994-11-16", "Day of Prayer and Repentance");
+    row("DE-BY", "1995-11-22", "");
+    row("DE-SN", "1995-11-22", "Day of Prayer and Repentance");
+    // Reformation Day: 2017 everywhere; in the north from 2018; in the east every year.
+    row("DE-NI", "2016-10-31", "");
+    row("DE-NI", "2017-10-31", "Reformation Day");
+    row("DE-BY", "2018-10-31", "");
+    row("DE-NI", "2018-10-31", "Reformation Day");
+    row("DE-SN", "2016-10-31", "Reformation Day");
+    row("DE-SN", "2017-10-31", "Reformation Day");
+    row("DE-BE", "2018-03-08", "");
+    row("DE-BE", "2019-03-08", "International Women's Day");
+    row("DE-MV", "2022-03-08", "");
+    row("DE-MV", "2023-03-08", "International Women's Day");
+    row("DE-BE", "2020-05-08", "Liberation Day");
+    row("DE-BE", "2021-05-08", "");
+    row("DE-TH", "2018-09-20", "");
+    row("DE-TH", "2019-09-20", "World Children's Day");
+    // United States: the Monday holidays of 1971, and the days added since.
+    row("US", "1985-01-21", "");
+    row("US", "1986-01-20", "Martin Luther King Jr. Day");
+    row("US", "1977-10-24", "Veterans Day");
+    row("US", "1978-11-10", "Veterans Day (substitute day)");
+    row("US", "2020-06-19", "");
+    row("US", "2021-06-18", "Juneteenth National Independence Day (substitute day)");
+    row("US", "2021-12-31", "New Year's Day (substitute day)");
+    // United Kingdom: days moved or added in single years.
+    row("GB-ENG", "2020-05-04", "");
+    row("GB-ENG", "2020-05-08", "Early May bank holiday (VE Day)");
+    row("GB-ENG", "2002-05-27", "");
+    row("GB-ENG", "2002-06-03", "Golden Jubilee of Elizabeth II");
+    row("GB-ENG", "2002-06-04", "Spring bank holiday");
+    row("GB-NIR", "1999-12-31", "Millennium Celebrations");
+    row("GB-SCT", "2022-09-19", "State Funeral of Queen Elizabeth II");
+    row("GB-SCT", "2006-11-30", "");
+    row("GB-SCT", "2007-11-30", "St Andrew's Day");
+    row("GB-SCT", "2022-01-04", "2nd January (substitute day)");
+    row("GB-ENG", "2022-01-04", "");
+}
+
+// Each rule that changed, at the first and last year of each of its forms.
+void TestHolidays::ruleEdges()
+{
+    QFETCH(QString, region);
+    QFETCH(QString, date);
+    QFETCH(QString, names);
+    const HolidayRules *rules = engine::holidayRulesOf(region.left(2).toStdString());
+    QVERIFY(rules != nullptr);
+    const int year = date.left(4).toInt();
+    QStringList found;
+    for (const QString &line : listed(*rules, region, year, year)) {
+        if (line.startsWith(date) && !line.endsWith(QStringLiteral("(observance)")))
+            found << line.mid(11);
+    }
+    QCOMPARE(found.join(QStringLiteral(", ")), names);
+}
+
+void TestHolidays::knownYears_data()
+{
+    QTest::addColumn<QString>("region");
+    QTest::addColumn<int>("firstYear");
+
+    QTest::newRow("Germany") << QStringLiteral("DE") << 1954;
+    QTest::newRow("Saarland") << QStringLiteral("DE-SL") << 1957;
+    QTest::newRow("Bavaria") << QStringLiteral("DE-BY") << 1981;
+    QTest::newRow("Saxony") << QStringLiteral("DE-SN") << 1991;
+    QTest::newRow("United States") << QStringLiteral("US") << 1971;
+    QTest::newRow("Scotland") << QStringLiteral("GB-SCT") << 1978;
+}
+
+// Before the first year a region's table knows, nothing; from it, its days.
+void TestHolidays::knownYears()
+{
+    QFETCH(QString, region);
+    QFETCH(int, firstYear);
+    const HolidayRules *rules = engine::holidayRulesOf(region.left(2).toStdString());
+    QCOMPARE(engine::knownYears(*rules, *rules->region(region.toStdString())).first, firstYear);
+    QCOMPARE(listed(*rules, region, firstYear - 1, firstYear - 1), QStringList());
+    QVERIFY(listed(*rules, region, firstYear, firstYear).size() >= 8);
 }
 
 QTEST_APPLESS_MAIN(TestHolidays)
