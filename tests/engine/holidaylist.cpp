@@ -2,7 +2,8 @@
 // (holidaysoracle.py), one a line, Gregorian dates, English names:
 //     REGION YYYY-MM-DD NAME
 //   holidaylist FIRST LAST REGION...    the regions' days off of those years
-//   holidaylist regions                 every country and region, one a line
+//   holidaylist regions                 every country and region, one a line,
+//                                       with the first year its table knows
 #include "engine/holidays.h"
 
 #include <cstdio>
@@ -15,9 +16,9 @@ int main(int argc, char **argv)
     if (argc == 2 && std::string(argv[1]) == "regions") {
         for (const BuiltInHolidays &file : builtInHolidays()) {
             const HolidayRules *rules = holidayRulesOf(file.country);
-            std::printf("%s\n", rules->country.code.c_str());
+            std::printf("%s %d\n", rules->country.code.c_str(), knownYears(*rules, rules->country).first);
             for (const HolidayRegion &region : rules->regions)
-                std::printf("%s\n", region.code.c_str());
+                std::printf("%s %d\n", region.code.c_str(), knownYears(*rules, region).first);
         }
         return 0;
     }

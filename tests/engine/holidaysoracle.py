@@ -5,7 +5,8 @@ python3-holidays (0.10.1) also knows with its lists, for the years 1991 to
 
     holidaysoracle.py HOLIDAYLIST DOCS/holidays.md
 
-A date off in one list and not in the other is a difference. The differences
+A date off in one list and not in the other is a difference. A region is
+compared from the first year its table knows. The differences
 decided from the sources are the table at the end of docs/holidays.md, one
 row a region and date: an ISO date, a pattern of dates (`*-08-15`,
 `200[0-6]-11-30`) or `every NAME` for each day of that name on the side that
@@ -34,9 +35,16 @@ ORACLE = {"DE": lambda years: holidays.Germany(years=years),
           "GB-ENG": lambda years: holidays.England(years=years),
           "GB-WLS": lambda years: holidays.Wales(years=years),
           "GB-SCT": lambda years: holidays.Scotland(years=years),
-          "GB-NIR": lambda years: holidays.NorthernIreland(years=years)}
+          "GB-NIR": lambda years: holidays.NorthernIreland(years=years),
+          "AT": lambda years: holidays.Austria(years=years),
+          "CZ": lambda years: holidays.Czechia(years=years),
+          "GR": lambda years: holidays.Greece(years=years),
+          "PL": lambda years: holidays.Poland(years=years)}
 for land in holidays.Germany.PROVINCES:
     ORACLE["DE-" + land] = lambda years, land=land: holidays.Germany(prov=land, years=years)
+# ISO 3166-2 numbers the Austrian Länder; the oracle names them by letters.
+for number, land in enumerate(["B", "K", "N", "O", "S", "ST", "T", "V", "W"], 1):
+    ORACLE["AT-%d" % number] = lambda years, land=land: holidays.Austria(prov=land, years=years)
 
 
 def allowed_differences(docs):
@@ -58,7 +66,8 @@ def allowed_differences(docs):
 
 def main():
     holidaylist, docs = sys.argv[1], sys.argv[2]
-    known = subprocess.run([holidaylist, "regions"], check=True, capture_output=True, text=True).stdout.split()
+    lines = subprocess.run([holidaylist, "regions"], check=True, capture_output=True, text=True).stdout.splitlines()
+    known = {line.split()[0]: int(line.split()[1]) for line in lines}
     regions = [r for r in known if r in ORACLE]
     ours = collections.defaultdict(dict)
     listing = subprocess.run([holidaylist, str(FIRST), str(LAST)] + regions, check=True, capture_output=True,
@@ -69,7 +78,8 @@ def main():
 
     differences = []
     for region in regions:
-        theirs = {d.isoformat(): name for d, name in ORACLE[region](list(range(FIRST, LAST + 1))).items()}
+        years = list(range(max(FIRST, known[region]), LAST + 1))
+        theirs = {d.isoformat(): name for d, name in ORACLE[region](years).items()}
         differences += [(region, d, "oracle", theirs[d]) for d in sorted(set(theirs) - set(ours[region]))]
         differences += [(region, d, "ours", ours[region][d]) for d in sorted(set(ours[region]) - set(theirs))]
 
@@ -86,8 +96,9 @@ def main():
             unexplained.append("%s %s only in %s: %s" % (region, date, side, name))
     stale = ["%s %s only in %s" % rows[i] for i in range(len(rows)) if i not in used]
 
-    print("%d regions x %d years compared, %d differences, all but %d decided in docs/holidays.md"
-          % (len(regions), LAST - FIRST + 1, len(differences), len(unexplained)))
+    compared = sum(LAST + 1 - max(FIRST, known[r]) for r in regions)
+    print("%d regions, %d region-years compared, %d differences, all but %d decided in docs/holidays.md"
+          % (len(regions), compared, len(differences), len(unexplained)))
     for line in unexplained:
         print("undecided: " + line)
     for line in stale:

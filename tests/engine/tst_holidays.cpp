@@ -446,6 +446,15 @@ void TestHolidays::ruleEdges_data()
     row("GB-SCT", "2007-11-30", "St Andrew's Day");
     row("GB-SCT", "2022-01-04", "2nd January (substitute day)");
     row("GB-ENG", "2022-01-04", "");
+    // Czechia and Poland: days added in 2000, 2011 and 2016, one added once in 2018.
+    row("CZ", "1999-09-28", "");
+    row("CZ", "2000-09-28", "Czech Statehood Day");
+    row("CZ", "2015-04-03", "");
+    row("CZ", "2016-03-25", "Good Friday");
+    row("PL", "2010-01-06", "");
+    row("PL", "2011-01-06", "Epiphany");
+    row("PL", "2018-11-12", "Hundredth year of independence");
+    row("PL", "2019-11-12", "");
 }
 
 // Each rule that changed, at the first and last year of each of its forms.
@@ -476,6 +485,9 @@ void TestHolidays::knownYears_data()
     QTest::newRow("Saxony") << QStringLiteral("DE-SN") << 1991;
     QTest::newRow("United States") << QStringLiteral("US") << 1971;
     QTest::newRow("Scotland") << QStringLiteral("GB-SCT") << 1978;
+    QTest::newRow("Vienna") << QStringLiteral("AT-9") << 1967;
+    QTest::newRow("Czechia") << QStringLiteral("CZ") << 1993;
+    QTest::newRow("Poland") << QStringLiteral("PL") << 1990;
 }
 
 // Before the first year a region's table knows, nothing; from it, its days.
