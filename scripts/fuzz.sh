@@ -6,7 +6,9 @@
 #              (tst_registrycorpus)
 #   dateinput  the reader of typed dates, tests/calendar/dateinput-corpus
 #              (tst_dateinput)
-#   scripts/fuzz.sh [seconds] [registry|dateinput|all]   default 300, registry;
+#   holidays   the reader of holiday rules, tests/engine/holidays-corpus
+#              (tst_holidays)
+#   scripts/fuzz.sh [seconds] [registry|dateinput|holidays|all]   default 300, registry;
 #   all fuzzes each in turn, for that many seconds each.
 # Builds in build/fuzz; needs clang and libclang-rt-14-dev.
 set -eu
@@ -15,10 +17,10 @@ cd "$(dirname "$0")/.."
 seconds=${1:-300}
 which=${2:-registry}
 case $which in
-registry | dateinput) targets=$which ;;
-all) targets="registry dateinput" ;;
+registry | dateinput | holidays) targets=$which ;;
+all) targets="registry dateinput holidays" ;;
 *)
-    echo "usage: $0 [seconds] [registry|dateinput|all]" >&2
+    echo "usage: $0 [seconds] [registry|dateinput|holidays|all]" >&2
     exit 2
     ;;
 esac
@@ -42,6 +44,8 @@ for target in $targets; do
     # Dates are short; long enough for a text to be quoted shortened. The
     # plain merge keeps twice as many of these as the set cover.
     dateinput) corpus=tests/calendar/dateinput-corpus max_len=200 merge=-set_cover_merge=1 ;;
+    # A few rules of a country's file, or of a person's own days.
+    holidays) corpus=tests/engine/holidays-corpus max_len=1000 merge=-set_cover_merge=1 ;;
     esac
     found="$build/found-$target"
     mkdir -p "$found"

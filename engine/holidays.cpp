@@ -1,0 +1,197 @@
+#include "holidays.h"
+
+#include "reforms.h"
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <mutex>
+
+namespace engine {
+namespace {
+
+// Easter Sunday as the country kept it: the Gregorian computus from its
+// switch on (a switch after Easter leaves that year's Easter Julian, as in
+// England in 1752), the Julian one before it and for the Orthodox Easter.
+std::optional<Jdn> easterIn(int year, Computus computus, const CalendarSystem &calendar)
+{
+    const std::optional<Jdn> easter = easterDay(year, computus);
+    if (easter && computus == Computus::Western && calendar.kind() == CalendarSystem::Kind::Switched
+        && *easter < calendar.jdn(calendar.firstGregorianDay()))
+        return easterDay(year, Computus::Orthodox);
+    return easter;
+}
+
+Jdn nearestWeekday(Jdn day, DayRule::Relation relation, int weekday)
+{
+    switch (relation) {
+    case DayRule::Relation::None:
+        return day;
+    case DayRule::Relation::After:
+        return day + 1 + (weekday - weekdayOf(day + 1) + 7) % 7;
+    case DayRule::Relation::OnOrAfter:
+        return day + (weekday - weekdayOf(day) + 7) % 7;
+    case DayRule::Relation::Before:
+        return day - 1 - (weekdayOf(day - 1) - weekday + 7) % 7;
+    case DayRule::Relation::OnOrBefore:
+        return day - (weekdayOf(day) - weekday + 7) % 7;
+    }
+    return day;
+}
+
+// The days `rule` gives in `year` of the country's calendar: one, none (29
+// February in a common year, a day a switch left out), or twelve for "every month".
+template <typename Out> void daysOf(const DayRule &rule, int year, const CalendarSystem &calendar, Out out)
+{
+    const auto finish = [&](Jdn day) { out(nearestWeekday(day + rule.offset, rule.relation, rule.weekday)); };
+    switch (rule.base) {
+    case DayRule::Base::Fixed:
+        if (const Date date{year, rule.month, rule.day}; calendar.isValid(date))
+            finish(calendar.jdn(date));
+        return;
+    case DayRule::Base::Easter:
+        if (const std::optional<Jdn> easter = easterIn(year, rule.computus, calendar))
+            finish(*easter);
+        return;
+    case DayRule::Base::NthWeekday:
+        break;
+    }
+    const int firstMonth = rule.month == DayRule::everyMonth ? 1 : rule.month;
+    const int lastMonth = rule.month == DayRule::everyMonth ? 12 : rule.month;
+    for (int month = firstMonth; month <= lastMonth; ++month) {
+        // Day numbers run on through a switch's gap, so counting weekdays on
+        // them counts only the days the month has.
+        const MonthDays days = calendar.monthDays(year, month);
+        if (days.count() == 0)
+            continue;
+        const Jdn first = calendar.jdn({year, month, days.first()});
+        const Jdn last = calendar.jdn({year, month, days.last()});
+        const Jdn day = rule.nth == DayRule::lastNth
+                            ? last - (weekdayOf(last) - rule.baseWeekday + 7) % 7
+                            : first + (rule.baseWeekday - weekdayOf(first) + 7) % 7 + 7 * (rule.nth - 1);
+        if (day <= last)
+            finish(day);
+    }
+}
+
+bool appliesTo(const HolidayRule &rule, const HolidayRules &rules, const HolidayRegion &region)
+{
+    if (rule.regions.empty())
+        return true;
+    return &region != &rules.country
+           && std::find(rule.regions.begin(), rule.regions.end(), region.code) != rule.regions.end();
+}
+
+// The year of the country's calendar a day falls in, kept to 0-9999.
+int yearOf(Jdn day, const CalendarSystem &calendar)
+{
+    if (const std::optional<Date> date = calendar.dateOf(day))
+        return date->year;
+    return day < calendar.jdn({firstYear, 1, 1}) ? firstYear : lastYear;
+}
+
+bool equalIgnoringCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+           });
+}
+
+} // namespace
+
+CalendarSystem holidayCalendar(const HolidayRules &rules)
+{
+    if (const Reform *reform = reformOf(rules.country.code)) {
+        if (const std::optional<CalendarSystem> switched = CalendarSystem::switchedOn(reform->firstGregorianDay))
+            return *switched;
+    }
+    return CalendarSystem::gregorian();
+}
+
+YearRange knownYears(const HolidayRules &rules, const HolidayRegion &region)
+{
+    return {std::max(rules.country.years.first, region.years.first),
+            std::min(rules.country.years.last, region.years.last)};
+}
+
+std::vector<Holiday> holidaysBetween(const HolidayRules &rules, const HolidayRegion &region, Jdn first, Jdn last)
+{
+    std::vector<Holiday> found;
+    if (first > last)
+        return found;
+    const CalendarSystem calendar = holidayCalendar(rules);
+    const YearRange known = knownYears(rules, region);
+    // A year on each side: a substitute may cross the year's turn (1 January
+    // on a Saturday, off on Friday 31 December).
+    const int fromYear = std::max(known.first, yearOf(first, calendar) - 1);
+    const int toYear = std::min(known.last, yearOf(last, calendar) + 1);
+    for (int year = fromYear; year <= toYear; ++year) {
+        for (const HolidayRule &rule : rules.rules) {
+            if (rule.holdsIn(year) && appliesTo(rule, rules, region))
+                daysOf(rule.when, year, calendar, [&](Jdn day) { found.push_back({day, &rule, false}); });
+        }
+    }
+    const auto byDay = [](const Holiday &a, const Holiday &b) {
+        if (a.day != b.day)
+            return a.day < b.day;
+        if (a.substitute != b.substitute)
+            return b.substitute;
+        return a.rule->line < b.rule->line;
+    };
+    std::sort(found.begin(), found.end(), byDay);
+
+    const SubstituteRule &substitute = rules.substitute;
+    if (substitute.saturday != 0 || substitute.sunday != 0) {
+        std::vector<Jdn> off;
+        for (const Holiday &h : found) {
+            if (h.isDayOff())
+                off.push_back(h.day);
+        }
+        const auto isOff = [&](Jdn day) { return std::find(off.begin(), off.end(), day) != off.end(); };
+        const std::size_t originals = found.size();
+        for (std::size_t i = 0; i < originals; ++i) {
+            const Holiday h = found[i];
+            const int weekday = weekdayOf(h.day);
+            const int step = weekday == 6 ? substitute.saturday : weekday == 7 ? substitute.sunday : 0;
+            if (!h.rule->substitute || !h.isDayOff() || step == 0)
+                continue;
+            Jdn day = h.day + step;
+            while (weekdayOf(day) >= 6 || isOff(day))
+                day += step;
+            off.push_back(day);
+            found.push_back({day, h.rule, true});
+        }
+        std::sort(found.begin(), found.end(), byDay);
+    }
+    std::erase_if(found, [&](const Holiday &h) { return h.day < first || h.day > last; });
+    return found;
+}
+
+std::string holidayName(const HolidayRules &rules, const Holiday &holiday, std::string_view language)
+{
+    const std::string_view name = holiday.rule->names.in(language);
+    if (!holiday.substitute)
+        return std::string(name);
+    std::string pattern(rules.substitute.pattern.in(language));
+    if (const std::size_t at = pattern.find("%1"); at != std::string::npos)
+        pattern.replace(at, 2, name);
+    return pattern;
+}
+
+const HolidayRules *holidayRulesOf(std::string_view country)
+{
+    static std::mutex mutex;
+    static std::vector<std::unique_ptr<const HolidayRules>> read(builtInHolidays().size());
+    const std::span<const BuiltInHolidays> files = builtInHolidays();
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (!equalIgnoringCase(files[i].country, country))
+            continue;
+        const std::lock_guard lock(mutex);
+        if (!read[i])
+            read[i] = std::make_unique<const HolidayRules>(parseHolidayRules(files[i].text).rules);
+        return read[i].get();
+    }
+    return nullptr;
+}
+
+} // namespace engine

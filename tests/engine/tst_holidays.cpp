@@ -1,0 +1,505 @@
+// Public holidays: the rule language read line by line (its errors with
+// their lines, the good lines kept), each form of day a rule names, the
+// country's calendar and Easter across its switch, substitute days at the
+// year's turn; the compiled-in countries at the edges of their rules and
+// their first years. Easter dates from python3-dateutil's computus.
+#include "engine/holidays.h"
+#include "holidayrulescheck.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <QTest>
+
+#include <string>
+
+using engine::CalendarSystem;
+using engine::Date;
+using engine::HolidayRules;
+using engine::Jdn;
+
+namespace {
+
+const CalendarSystem gregorian = CalendarSystem::gregorian();
+
+QString iso(Jdn day)
+{
+    const Date d = *gregorian.dateOf(day);
+    return QStringLiteral("%1-%2-%3")
+        .arg(d.year, 4, 10, QLatin1Char('0'))
+        .arg(d.month, 2, 10, QLatin1Char('0'))
+        .arg(d.day, 2, 10, QLatin1Char('0'));
+}
+
+// The region's holidays of Gregorian years `first` to `last` as
+// "YYYY-MM-DD name" lines (observances marked), in the language given.
+QStringList listed(const HolidayRules &rules, const QString &region, int first, int last, const char *language = "en")
+{
+    const engine::HolidayRegion *r = rules.region(region.toStdString());
+    if (r == nullptr)
+        qFatal("no region %s", qPrintable(region));
+    QStringList out;
+    for (const engine::Holiday &h :
+         engine::holidaysBetween(rules, *r, gregorian.jdn({first, 1, 1}), gregorian.jdn({last, 12, 31}))) {
+        out << iso(h.day) + QLatin1Char(' ') + QString::fromStdString(engine::holidayName(rules, h, language))
+                   + (h.isDayOff() ? QString() : QStringLiteral(" (observance)"));
+    }
+    return out;
+}
+
+HolidayRules read(const QString &text)
+{
+    engine::ParsedHolidayRules parsed = engine::parseHolidayRules(text.toStdString());
+    for (const engine::HolidayParseError &e : parsed.errors)
+        qWarning("line %d: %s", e.line, e.reason.c_str());
+    if (!parsed.errors.empty())
+        qFatal("the fixture has errors");
+    return std::move(parsed.rules);
+}
+
+// A country's line with a name in each of the program's languages.
+QString named(const QString &line, const QString &name)
+{
+    return line + QStringLiteral(": %1 | de %1 | fr %1 | es %1 | it %1 | pt %1\n").arg(name);
+}
+
+} // namespace
+
+class TestHolidays : public QObject {
+    Q_OBJECT
+
+private slots:
+    void parseErrors_data();
+    void parseErrors();
+    void dayRules_data();
+    void dayRules();
+    void countryCalendar_data();
+    void countryCalendar();
+    void substitutes_data();
+    void substitutes();
+    void names();
+    void fuzzedInputs_data();
+    void fuzzedInputs();
+    void builtInTables();
+    void ruleEdges_data();
+    void ruleEdges();
+    void knownYears_data();
+    void knownYears();
+};
+
+void TestHolidays::parseErrors_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<int>("rulesKept");
+
+    const QString good = QStringLiteral("1 May: Labour Day\n");
+    const QString country = named(QStringLiteral("country XX"), QStringLiteral("Land"));
+    QTest::newRow("no colon") << (good + QStringLiteral("1 May Labour Day\n") + good).toUtf8() << 2
+                              << QStringLiteral("no ':' between the day and its name") << 2;
+    QTest::newRow("no name") << (QStringLiteral("1 May:  \n")).toUtf8() << 1 << QStringLiteral("no name after ':'")
+                             << 0;
+    QTest::newRow("day past the month") << (QStringLiteral("\n# comment\n31 April: x\n")).toUtf8() << 3
+                                        << QStringLiteral("'April' has no day 31") << 0;
+    QTest::newRow("not a day") << (QStringLiteral("Easterday: x\n")).toUtf8() << 1
+                               << QStringLiteral("'Easterday' is no day") << 0;
+    QTest::newRow("weekday without month") << (QStringLiteral("first Monday: x\n")).toUtf8() << 1
+                                           << QStringLiteral("'of' and a month must follow 'Monday'") << 0;
+    QTest::newRow("ordinal without weekday")
+        << (QStringLiteral("last day of May: x\n")).toUtf8() << 1 << QStringLiteral("no weekday after 'last'") << 0;
+    QTest::newRow("offset too far") << (QStringLiteral("Easter + 400: x\n")).toUtf8() << 1
+                                    << QStringLiteral("a number of days from 0 to 366 must follow '+'") << 0;
+    QTest::newRow("words after the day") << (QStringLiteral("Easter + 1 week: x\n")).toUtf8() << 1
+                                         << QStringLiteral("unexpected 'week' after the day") << 0;
+    QTest::newRow("odd character") << (QStringLiteral("1 May!: x\n")).toUtf8() << 1 << QStringLiteral("unexpected '!'")
+                                   << 0;
+    QTest::newRow("years backwards") << (QStringLiteral("1 May, 1990-1954: x\n")).toUtf8() << 1
+                                     << QStringLiteral("'1990-1954' runs backwards") << 0;
+    QTest::newRow("year past 9999") << (QStringLiteral("1 May, 10000-: x\n")).toUtf8() << 1
+                                    << QStringLiteral("'10000-' are no years") << 0;
+    QTest::newRow("unknown option") << (QStringLiteral("1 May, yearly: x\n")).toUtf8() << 1
+                                    << QStringLiteral("'yearly' is not understood") << 0;
+    QTest::newRow("regions without country") << (QStringLiteral("1 May, in DE-BY: x\n")).toUtf8() << 1
+                                             << QStringLiteral("'in' needs a 'country' line before it") << 0;
+    QTest::newRow("unknown region") << (country + named(QStringLiteral("1 May, in XX-A"), QStringLiteral("x"))).toUtf8()
+                                    << 2 << QStringLiteral("'XX-A' is not one of the regions given before") << 0;
+    QTest::newRow("a language missing") << (country + QStringLiteral("1 May: x | de x | fr x | es x | it x\n")).toUtf8()
+                                        << 2 << QStringLiteral("no name in 'pt'") << 0;
+    QTest::newRow("the country's own language missing")
+        << (country + QStringLiteral("languages: nl\n") + named(QStringLiteral("1 May"), QStringLiteral("x"))).toUtf8()
+        << 3 << QStringLiteral("no name in 'nl'") << 0;
+    QTest::newRow("name without language") << (QStringLiteral("1 May: x | y\n")).toUtf8() << 1
+                                           << QStringLiteral("starts with its language's two letters") << 0;
+    QTest::newRow("language twice") << (QStringLiteral("1 May: x | de y | de z\n")).toUtf8() << 1
+                                    << QStringLiteral("two names in 'de'") << 0;
+    QTest::newRow("broken UTF-8") << QByteArray("1 May: Fe\xC3") << 1 << QStringLiteral("is not plain UTF-8 text") << 0;
+    QTest::newRow("substitute without rule")
+        << (country + named(QStringLiteral("1 May, substitute"), QStringLiteral("x"))).toUtf8() << 2
+        << QStringLiteral("'substitute' needs the country's substitute rule before it") << 0;
+    QTest::newRow("substitute to Wednesday")
+        << (country + named(QStringLiteral("substitute Saturday to Wednesday"), QStringLiteral("%1 x"))).toUtf8() << 2
+        << QStringLiteral("the substitute rule says where a weekend's holiday goes") << 0;
+    QTest::newRow("substitute name without the holiday's")
+        << (country + named(QStringLiteral("substitute Sunday to Monday"), QStringLiteral("x"))).toUtf8() << 2
+        << QStringLiteral("holds '%1' once") << 0;
+    QTest::newRow("region of another country")
+        << (country + named(QStringLiteral("region DE-BY"), QStringLiteral("x"))).toUtf8() << 2
+        << QStringLiteral("'DE-BY' is no region code of XX") << 0;
+    QTest::newRow("country twice") << (country + country).toUtf8() << 2
+                                   << QStringLiteral("the 'country' line comes once") << 0;
+}
+
+// Each error names its line and why; the good lines around it are read.
+void TestHolidays::parseErrors()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, line);
+    QFETCH(QString, reason);
+    QFETCH(int, rulesKept);
+    const engine::ParsedHolidayRules parsed = engine::parseHolidayRules(text.toStdString());
+    QCOMPARE(parsed.errors.size(), 1U);
+    QCOMPARE(parsed.errors.front().line, line);
+    const QString said = QString::fromStdString(parsed.errors.front().reason);
+    QVERIFY2(said.contains(reason), qPrintable(said));
+    QCOMPARE(static_cast<int>(parsed.rules.rules.size()), rulesKept);
+}
+
+void TestHolidays::dayRules_data()
+{
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<QString>("days");
+
+    QTest::newRow("fixed") << QStringLiteral("14 July") << 2026 << QStringLiteral("2026-07-14");
+    QTest::newRow("month first") << QStringLiteral("July 4") << 2026 << QStringLiteral("2026-07-04");
+    QTest::newRow("29 February, leap year") << QStringLiteral("29 Feb") << 2024 << QStringLiteral("2024-02-29");
+    QTest::newRow("29 February, common year") << QStringLiteral("29 February") << 2023 << QString();
+    QTest::newRow("third Monday") << QStringLiteral("third Monday of January") << 2021 << QStringLiteral("2021-01-18");
+    QTest::newRow("first on the 1st") << QStringLiteral("first Monday of March") << 2021
+                                      << QStringLiteral("2021-03-01");
+    QTest::newRow("last on the last") << QStringLiteral("last Monday of May") << 2021 << QStringLiteral("2021-05-31");
+    QTest::newRow("fifth there") << QStringLiteral("fifth Monday of March") << 2021 << QStringLiteral("2021-03-29");
+    QTest::newRow("fifth missing") << QStringLiteral("fifth Monday of March") << 2022 << QString();
+    QTest::newRow("every month") << QStringLiteral("last Friday of every month") << 2026
+                                 << QStringLiteral("2026-01-30 2026-02-27 2026-03-27 2026-04-24 2026-05-29 2026-06-26 "
+                                                   "2026-07-31 2026-08-28 2026-09-25 2026-10-30 2026-11-27 2026-12-25");
+    QTest::newRow("Easter") << QStringLiteral("easter") << 2021 << QStringLiteral("2021-04-04");
+    QTest::newRow("Easter + 49") << QStringLiteral("Easter + 49") << 2026 << QStringLiteral("2026-05-24");
+    QTest::newRow("Orthodox Easter - 2") << QStringLiteral("Orthodox Easter -2") << 2021
+                                         << QStringLiteral("2021-04-30");
+    // The Wednesday before the last Sunday of the church year: 16 to 22 November.
+    QTest::newRow("before, on the 22nd") << QStringLiteral("Wednesday before 23 November") << 2023
+                                         << QStringLiteral("2023-11-22");
+    QTest::newRow("before, a week back") << QStringLiteral("Wednesday before 23 November") << 2022
+                                         << QStringLiteral("2022-11-16");
+    QTest::newRow("on or before, the day")
+        << QStringLiteral("Monday on or before 24 May") << 2021 << QStringLiteral("2021-05-24");
+    QTest::newRow("on or after, the day")
+        << QStringLiteral("Saturday on or after 20 June") << 2020 << QStringLiteral("2020-06-20");
+    QTest::newRow("after, never the day")
+        << QStringLiteral("Saturday after 20 June") << 2020 << QStringLiteral("2020-06-27");
+    QTest::newRow("after a weekday rule")
+        << QStringLiteral("Monday after third Sunday of September") << 2023 << QStringLiteral("2023-09-18");
+    QTest::newRow("offset across the year")
+        << QStringLiteral("31 December + 1") << 2022 << QStringLiteral("2022-01-01");
+}
+
+// A person's own days: every form of day, in this program's Gregorian years.
+void TestHolidays::dayRules()
+{
+    QFETCH(QString, rule);
+    QFETCH(int, year);
+    QFETCH(QString, days);
+    const HolidayRules rules = read(rule + QStringLiteral(": day\n"));
+    QStringList found;
+    for (const QString &line : listed(rules, QString(), year, year))
+        found << line.section(QLatin1Char(' '), 0, 0);
+    QCOMPARE(found.join(QLatin1Char(' ')), days);
+}
+
+void TestHolidays::countryCalendar_data()
+{
+    QTest::addColumn<QString>("country");
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<QString>("days");
+
+    // England kept the Julian calendar and its computus up to the switch of
+    // September 1752: Easter Sunday 1751 was the Julian 7 April, the
+    // Gregorian 18th; the Gregorian computus gives 11 April.
+    QTest::newRow("Julian Easter before the switch")
+        << QStringLiteral("GB") << QStringLiteral("Easter + 1") << 1751 << QStringLiteral("1751-04-19");
+    // 1752: the Julian 29 March, before September's switch.
+    QTest::newRow("Julian Easter in the switch's year")
+        << QStringLiteral("GB") << QStringLiteral("Easter") << 1752 << QStringLiteral("1752-04-09");
+    QTest::newRow("Gregorian Easter after it")
+        << QStringLiteral("GB") << QStringLiteral("Easter + 1") << 1753 << QStringLiteral("1753-04-23");
+    // The Julian 25 December 1751 is the Gregorian 5 January 1752.
+    QTest::newRow("Christmas across the switch")
+        << QStringLiteral("GB") << QStringLiteral("25 December") << 1752 << QStringLiteral("1752-01-05 1752-12-25");
+    // A country without a switch of its own counts Gregorian years.
+    QTest::newRow("no switch") << QStringLiteral("XX") << QStringLiteral("Easter") << 1751
+                               << QStringLiteral("1751-04-11");
+    // Greece: the Orthodox Easter (Julian computus) either side of the switch of 1923.
+    QTest::newRow("Orthodox before the switch")
+        << QStringLiteral("GR") << QStringLiteral("Orthodox Easter - 2") << 1922 << QStringLiteral("1922-04-14");
+    QTest::newRow("Orthodox after the switch")
+        << QStringLiteral("GR") << QStringLiteral("Orthodox Easter - 2") << 1924 << QStringLiteral("1924-04-25");
+    // A fixed day the switch left out is no holiday that year.
+    QTest::newRow("a day of the gap") << QStringLiteral("ES") << QStringLiteral("12 October") << 1582 << QString();
+    // Counting weekdays across the gap: Mondays of October 1582 in Spain are 1, 18 and 25.
+    QTest::newRow("second Monday across the gap")
+        << QStringLiteral("ES") << QStringLiteral("second Monday of October") << 1582 << QStringLiteral("1582-10-18");
+}
+
+// A country's rules count in its own calendar, Julian up to its switch.
+void TestHolidays::countryCalendar()
+{
+    QFETCH(QString, country);
+    QFETCH(QString, rule);
+    QFETCH(int, year);
+    QFETCH(QString, days);
+    const HolidayRules rules = read(named(QStringLiteral("country %1, 1500-").arg(country), QStringLiteral("Land"))
+                                    + named(rule, QStringLiteral("day")));
+    QStringList found;
+    for (const QString &line : listed(rules, country, year, year))
+        found << line.section(QLatin1Char(' '), 0, 0);
+    QCOMPARE(found.join(QLatin1Char(' ')), days);
+}
+
+void TestHolidays::substitutes_data()
+{
+    QTest::addColumn<QString>("substitute");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<QStringList>("days");
+
+    const QString us = QStringLiteral("Saturday to Friday, Sunday to Monday");
+    const QString uk = QStringLiteral("Saturday to Monday, Sunday to Monday");
+    // 1 January 2022 a Saturday: off on Friday 31 December 2021, in 2021's list.
+    QTest::newRow("back into the old year") << us << 2021
+                                            << QStringList{QStringLiteral("2021-01-01 New Year"),
+                                                           QStringLiteral("2021-12-24 Christmas (substitute day)"),
+                                                           QStringLiteral("2021-12-25 Christmas"),
+                                                           QStringLiteral("2021-12-26 Boxing Day"),
+                                                           QStringLiteral("2021-12-27 Boxing Day (substitute day)"),
+                                                           QStringLiteral("2021-12-31 New Year (substitute day)")};
+    QTest::newRow("not again in the new one")
+        << us << 2022
+        << QStringList{QStringLiteral("2022-01-01 New Year"), QStringLiteral("2022-12-25 Christmas"),
+                       QStringLiteral("2022-12-26 Boxing Day"),
+                       QStringLiteral("2022-12-27 Christmas (substitute day)")};
+    // Christmas on Saturday and Boxing Day on Sunday: Monday and Tuesday.
+    QTest::newRow("two in a row") << uk << 2021
+                                  << QStringList{QStringLiteral("2021-01-01 New Year"),
+                                                 QStringLiteral("2021-12-25 Christmas"),
+                                                 QStringLiteral("2021-12-26 Boxing Day"),
+                                                 QStringLiteral("2021-12-27 Christmas (substitute day)"),
+                                                 QStringLiteral("2021-12-28 Boxing Day (substitute day)")};
+    // Christmas on Sunday: Monday is Boxing Day itself, so Tuesday; and
+    // 1 January 2022 on a Saturday off on Monday 3 January.
+    QTest::newRow("past a holiday") << uk << 2022
+                                    << QStringList{QStringLiteral("2022-01-01 New Year"),
+                                                   QStringLiteral("2022-01-03 New Year (substitute day)"),
+                                                   QStringLiteral("2022-12-25 Christmas"),
+                                                   QStringLiteral("2022-12-26 Boxing Day"),
+                                                   QStringLiteral("2022-12-27 Christmas (substitute day)")};
+}
+
+// Substitute days are holidays of their own, after weekends and other days off.
+void TestHolidays::substitutes()
+{
+    QFETCH(QString, substitute);
+    QFETCH(int, year);
+    QFETCH(QStringList, days);
+    const HolidayRules rules =
+        read(named(QStringLiteral("country XX"), QStringLiteral("Land"))
+             + named(QStringLiteral("substitute ") + substitute, QStringLiteral("%1 (substitute day)"))
+             + named(QStringLiteral("1 January, substitute"), QStringLiteral("New Year"))
+             + named(QStringLiteral("25 December, substitute"), QStringLiteral("Christmas"))
+             + named(QStringLiteral("26 December, substitute"), QStringLiteral("Boxing Day"))
+             + named(QStringLiteral("31 December, observance"), QStringLiteral("Eve")));
+    QStringList found = listed(rules, QStringLiteral("XX"), year, year);
+    found.removeIf([](const QString &line) { return line.endsWith(QStringLiteral("(observance)")); });
+    QCOMPARE(found, days);
+}
+
+// Names in the language asked for, English where a name has none in it;
+// regions' rules only in their regions, years only in those years.
+void TestHolidays::names()
+{
+    const HolidayRules rules = read(QStringLiteral(
+        "country DE, 2000-: Germany | de Deutschland | fr Allemagne | es Alemania | it Germania | pt "
+        "Alemanha\n"
+        "languages: de\n"
+        "region DE-SN: Saxony | de Sachsen | fr Saxe | es Sajonia | it Sassonia | pt Saxônia\n"
+        "substitute Sunday to Monday: %1 (substitute day) | de %1 (Ersatztag) | fr %1 (jour de "
+        "remplacement) | es %1 (día sustitutivo) | it %1 (giorno sostitutivo) | pt %1 (dia substituto)\n"
+        "3 October, substitute: Unity Day | de Tag der Deutschen Einheit | fr Jour de l'unité | es "
+        "Día de la Unidad | it Giorno dell'unità | pt Dia da Unidade\n"
+        "Wednesday before 23 November, 2010-, in DE-SN: Repentance | de Buß- und Bettag | fr Pénitence | "
+        "es Penitencia | it Penitenza | pt Penitência\n"));
+    QCOMPARE(listed(rules, QStringLiteral("DE"), 2021, 2021, "de"),
+             QStringList({QStringLiteral("2021-10-03 Tag der Deutschen Einheit"),
+                          QStringLiteral("2021-10-04 Tag der Deutschen Einheit (Ersatztag)")}));
+    QCOMPARE(
+        listed(rules, QStringLiteral("de-sn"), 2021, 2021, "nl"),
+        QStringList({QStringLiteral("2021-10-03 Unity Day"), QStringLiteral("2021-10-04 Unity Day (substitute day)"),
+                     QStringLiteral("2021-11-17 Repentance")}));
+    QCOMPARE(listed(rules, QStringLiteral("DE-SN"), 2009, 2009, "fr"),
+             QStringList(QStringLiteral("2009-10-03 Jour de l'unité")));
+    // Before the table's first year, nothing.
+    QCOMPARE(listed(rules, QStringLiteral("DE-SN"), 1999, 1999), QStringList());
+    QCOMPARE(engine::knownYears(rules, *rules.region("DE-SN")).first, 2000);
+    QCOMPARE(QString::fromStdString(std::string(rules.region("DE-SN")->names.in("it"))), QStringLiteral("Sassonia"));
+}
+
+void TestHolidays::fuzzedInputs_data()
+{
+    QTest::addColumn<QString>("path");
+    const QDir corpus(QStringLiteral(CORPUS_DIR));
+    QVERIFY(corpus.entryList(QDir::Files).size() >= 5);
+    for (const QString &name : corpus.entryList(QDir::Files, QDir::Name))
+        QTest::newRow(qPrintable(name)) << corpus.filePath(name);
+}
+
+// The fuzzer's inputs (scripts/fuzz.sh holidays) read as it reads them.
+void TestHolidays::fuzzedInputs()
+{
+    QFETCH(QString, path);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const std::string problem =
+        testing::holidayRulesProblem({bytes.constData(), static_cast<std::size_t>(bytes.size())});
+    QVERIFY2(problem.empty(), problem.c_str());
+}
+
+// The countries' files compiled in: read without an error, each under its
+// own code, and as the fuzzer's check wants any text.
+void TestHolidays::builtInTables()
+{
+    QVERIFY(engine::builtInHolidays().size() >= 3);
+    for (const engine::BuiltInHolidays &file : engine::builtInHolidays()) {
+        const engine::ParsedHolidayRules parsed = engine::parseHolidayRules(file.text);
+        for (const engine::HolidayParseError &e : parsed.errors)
+            qWarning("%s, line %d: %s", file.country.data(), e.line, e.reason.c_str());
+        QVERIFY(parsed.errors.empty());
+        QCOMPARE(parsed.rules.country.code, std::string(file.country));
+        QCOMPARE(testing::holidayRulesProblem(file.text), std::string());
+        QCOMPARE(engine::holidayRulesOf(file.country), engine::holidayRulesOf(file.country));
+    }
+    QCOMPARE(engine::holidayRulesOf("xx"), nullptr);
+}
+
+void TestHolidays::ruleEdges_data()
+{
+    QTest::addColumn<QString>("region");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("names"); // of the days off that day, empty for none
+
+    const auto row = [](const char *region, const char *date, const char *names) {
+        QTest::addRow("%s %s", region, date)
+            << QString::fromLatin1(region) << QString::fromLatin1(date) << QString::fromUtf8(names);
+    };
+    // German Unity Day: 17 June up to 1990, 3 October from 1990.
+    row("DE", "1990-06-17", "German Unity Day");
+    row("DE", "1991-06-17", "");
+    row("DE", "1989-10-03", "");
+    row("DE", "1990-10-03", "German Unity Day");
+    // The Day of Prayer and Repentance: everywhere up to 1994, in Saxony after.
+    row("DE-BY", "1994-11-16", "Day of Prayer and Repentance");
+    row("DE-BY", "1995-11-22", "");
+    row("DE-SN", "1995-11-22", "Day of Prayer and Repentance");
+    // Reformation Day: 2017 everywhere; in the north from 2018; in the east every year.
+    row("DE-NI", "2016-10-31", "");
+    row("DE-NI", "2017-10-31", "Reformation Day");
+    row("DE-BY", "2018-10-31", "");
+    row("DE-NI", "2018-10-31", "Reformation Day");
+    row("DE-SN", "2016-10-31", "Reformation Day");
+    row("DE-SN", "2017-10-31", "Reformation Day");
+    row("DE-BE", "2018-03-08", "");
+    row("DE-BE", "2019-03-08", "International Women's Day");
+    row("DE-MV", "2022-03-08", "");
+    row("DE-MV", "2023-03-08", "International Women's Day");
+    row("DE-BE", "2020-05-08", "Liberation Day");
+    row("DE-BE", "2021-05-08", "");
+    row("DE-TH", "2018-09-20", "");
+    row("DE-TH", "2019-09-20", "World Children's Day");
+    // United States: the Monday holidays of 1971, and the days added since.
+    row("US", "1985-01-21", "");
+    row("US", "1986-01-20", "Martin Luther King Jr. Day");
+    row("US", "1977-10-24", "Veterans Day");
+    row("US", "1978-11-10", "Veterans Day (substitute day)");
+    row("US", "2020-06-19", "");
+    row("US", "2021-06-18", "Juneteenth National Independence Day (substitute day)");
+    row("US", "2021-12-31", "New Year's Day (substitute day)");
+    // United Kingdom: days moved or added in single years.
+    row("GB-ENG", "2020-05-04", "");
+    row("GB-ENG", "2020-05-08", "Early May bank holiday (VE Day)");
+    row("GB-ENG", "2002-05-27", "");
+    row("GB-ENG", "2002-06-03", "Golden Jubilee of Elizabeth II");
+    row("GB-ENG", "2002-06-04", "Spring bank holiday");
+    row("GB-NIR", "1999-12-31", "Millennium Celebrations");
+    row("GB-SCT", "2022-09-19", "State Funeral of Queen Elizabeth II");
+    row("GB-SCT", "2006-11-30", "");
+    row("GB-SCT", "2007-11-30", "St Andrew's Day");
+    row("GB-SCT", "2022-01-04", "2nd January (substitute day)");
+    row("GB-ENG", "2022-01-04", "");
+    // Czechia and Poland: days added in 2000, 2011 and 2016, one added once in 2018.
+    row("CZ", "1999-09-28", "");
+    row("CZ", "2000-09-28", "Czech Statehood Day");
+    row("CZ", "2015-04-03", "");
+    row("CZ", "2016-03-25", "Good Friday");
+    row("PL", "2010-01-06", "");
+    row("PL", "2011-01-06", "Epiphany");
+    row("PL", "2018-11-12", "Hundredth year of independence");
+    row("PL", "2019-11-12", "");
+}
+
+// Each rule that changed, at the first and last year of each of its forms.
+void TestHolidays::ruleEdges()
+{
+    QFETCH(QString, region);
+    QFETCH(QString, date);
+    QFETCH(QString, names);
+    const HolidayRules *rules = engine::holidayRulesOf(region.left(2).toStdString());
+    QVERIFY(rules != nullptr);
+    const int year = date.left(4).toInt();
+    QStringList found;
+    for (const QString &line : listed(*rules, region, year, year)) {
+        if (line.startsWith(date) && !line.endsWith(QStringLiteral("(observance)")))
+            found << line.mid(11);
+    }
+    QCOMPARE(found.join(QStringLiteral(", ")), names);
+}
+
+void TestHolidays::knownYears_data()
+{
+    QTest::addColumn<QString>("region");
+    QTest::addColumn<int>("firstYear");
+
+    QTest::newRow("Germany") << QStringLiteral("DE") << 1954;
+    QTest::newRow("Saarland") << QStringLiteral("DE-SL") << 1957;
+    QTest::newRow("Bavaria") << QStringLiteral("DE-BY") << 1981;
+    QTest::newRow("Saxony") << QStringLiteral("DE-SN") << 1991;
+    QTest::newRow("United States") << QStringLiteral("US") << 1971;
+    QTest::newRow("Scotland") << QStringLiteral("GB-SCT") << 1978;
+    QTest::newRow("Vienna") << QStringLiteral("AT-9") << 1967;
+    QTest::newRow("Czechia") << QStringLiteral("CZ") << 1993;
+    QTest::newRow("Poland") << QStringLiteral("PL") << 1990;
+}
+
+// Before the first year a region's table knows, nothing; from it, its days.
+void TestHolidays::knownYears()
+{
+    QFETCH(QString, region);
+    QFETCH(int, firstYear);
+    const HolidayRules *rules = engine::holidayRulesOf(region.left(2).toStdString());
+    QCOMPARE(engine::knownYears(*rules, *rules->region(region.toStdString())).first, firstYear);
+    QCOMPARE(listed(*rules, region, firstYear - 1, firstYear - 1), QStringList());
+    QVERIFY(listed(*rules, region, firstYear, firstYear).size() >= 8);
+}
+
+QTEST_APPLESS_MAIN(TestHolidays)
+#include "tst_holidays.moc"
