@@ -179,16 +179,16 @@ le calendrier julien vaut jusqu’à la veille :</translation>
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Print the month as text instead of opening windows: with YEAR alone the whole year, three months across; with MONTH alone that month of this year; with no arguments today&apos;s month. DAY is marked, and today wherever it is shown (see --color). The months and weekdays are named in the language of LC_TIME.</source>
-        <translation>Afficher le mois sous forme de texte au lieu d’ouvrir des fenêtres : avec YEAR seul, l’année entière, trois mois côte à côte ; avec MONTH seul, ce mois de l’année en cours ; sans argument, le mois actuel. DAY est marqué, ainsi que le jour d’aujourd’hui partout où il apparaît (voir --color). Les mois et les jours de la semaine sont nommés dans la langue de LC_TIME.</translation>
+        <source>Print the month as text instead of opening windows: with YEAR alone the whole year, three months across; with MONTH alone that month of this year; with no arguments today&apos;s month. DAY is marked, and today wherever it is shown (see --color). The months and weekdays are named in the language of LC_ALL, else LC_TIME, else --lang, else LANG.</source>
+        <translation>Afficher le mois sous forme de texte au lieu d’ouvrir des fenêtres : avec YEAR seul, l’année entière, trois mois côte à côte ; avec MONTH seul, ce mois de l’année en cours ; sans argument, le mois actuel. DAY est marqué, ainsi que le jour d’aujourd’hui partout où il apparaît (voir --color). Les mois et les jours de la semaine sont nommés dans la langue de LC_ALL, sinon de LC_TIME, sinon de --lang, sinon de LANG.</translation>
     </message>
     <message>
         <source>With --text, print the month before and the month after beside the month, each under its own title; January 0 and December 9999 show the two months that exist. Not with YEAR alone.</source>
         <translation>Avec --text, afficher le mois précédent et le mois suivant à côté du mois, chacun sous son propre titre ; janvier 0 et décembre 9999 montrent les deux mois qui existent. Pas avec YEAR seul.</translation>
     </message>
     <message>
-        <source>With --text, number the days within the year, 1 to 366, in columns three wide; a whole year then shows two months across.</source>
-        <translation>Avec --text, numéroter les jours dans l’année, de 1 à 366, en colonnes de trois caractères de large ; une année entière montre alors deux mois côte à côte.</translation>
+        <source>With --text, number the days within the year, 1 to 366, in columns three wide; a whole year, or -3, then shows two months across, to stay within 80 columns.</source>
+        <translation>Avec --text, numéroter les jours dans l’année, de 1 à 366, en colonnes de trois caractères de large ; une année entière, ou -3, montre alors deux mois côte à côte, pour tenir en 80 colonnes.</translation>
     </message>
     <message>
         <source>Show the ISO 8601 week number before each week (in the text, in a first column headed &apos;Wk&apos;).</source>
@@ -223,8 +223,13 @@ le calendrier julien vaut jusqu’à la veille :</translation>
         <translation>Ouvrir tout de suite la fenêtre principale et le calendrier, sans l’écran d’accueil.</translation>
     </message>
     <message>
-        <source>Speak the language CODE (en, de, fr, es, it or pt) instead of the system&apos;s, in the windows and in these texts.</source>
-        <translation>Parler la langue CODE (en, de, fr, es, it ou pt) au lieu de celle du système, dans les fenêtres et dans ces textes.</translation>
+        <source>Speak the language CODE (en, de, fr, es, it or pt) instead of the system&apos;s, in the windows and in these texts; the text names its months and weekdays in it too, unless LC_ALL or LC_TIME names a locale.</source>
+        <translation>Parler la langue CODE (en, de, fr, es, it ou pt) au lieu de celle du système, dans les fenêtres et dans ces textes ; le texte y nomme aussi ses mois et ses jours de la semaine, sauf si LC_ALL ou LC_TIME désigne une locale.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a month&apos;s name and its year, inside a message</comment>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
@@ -267,8 +272,12 @@ le calendrier julien vaut jusqu’à la veille :</translation>
         <translation>Un calendrier perpétuel pour les années 0 à 9999, avec des semaines du lundi au dimanche.</translation>
     </message>
     <message>
-        <source>The calendar opens on today&apos;s month, or on MONTH of YEAR; YEAR alone stands for its January, MONTH alone for that month of this year. MONTH is 1 to 12 or a month&apos;s name, in any case: an English one or its first three letters, or one in the language of LC_TIME, in full or as that language shortens it; YEAR is 0 to 9999. A number alone is a year: &apos;12&apos; is the year 12, not December. DAY MONTH YEAR names a day (DAY 1 to 31, in that month), and the calendar opens on its month.</source>
-        <translation>Le calendrier s’ouvre sur le mois actuel, ou sur le mois MONTH de l’année YEAR ; YEAR seul désigne son mois de janvier, MONTH seul ce mois de l’année en cours. MONTH est un nombre de 1 à 12 ou un nom de mois, en majuscules ou en minuscules : un nom anglais ou ses trois premières lettres, ou un nom dans la langue de LC_TIME, en entier ou abrégé comme cette langue l’abrège ; YEAR va de 0 à 9999. Un nombre seul est une année : &apos;12&apos; est l’année 12, pas décembre. DAY MONTH YEAR désigne un jour (DAY de 1 à 31, dans ce mois), et le calendrier s’ouvre sur son mois.</translation>
+        <source>The calendar opens on today&apos;s month, or on MONTH of YEAR; YEAR alone stands for its January, MONTH alone for that month of this year. MONTH is 1 to 12 or a month&apos;s name, in any case: an English one or its first three letters, or one in the language the text names the months in (see --text), in full or as that language shortens it; YEAR is 0 to 9999. A number alone is a year: &apos;12&apos; is the year 12, not December. DAY MONTH YEAR names a day (DAY 1 to 31, in that month), and the calendar opens on its month.</source>
+        <translation>Le calendrier s’ouvre sur le mois actuel, ou sur le mois MONTH de l’année YEAR ; YEAR seul désigne son mois de janvier, MONTH seul ce mois de l’année en cours. MONTH est un nombre de 1 à 12 ou un nom de mois, en majuscules ou en minuscules : un nom anglais ou ses trois premières lettres, ou un nom dans la langue où le texte nomme les mois (voir --text), en entier ou abrégé comme cette langue l’abrège ; YEAR va de 0 à 9999. Un nombre seul est une année : &apos;12&apos; est l’année 12, pas décembre. DAY MONTH YEAR désigne un jour (DAY de 1 à 31, dans ce mois), et le calendrier s’ouvre sur son mois.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not en, de, fr, es, it or pt for &apos;--lang&apos;</source>
+        <translation>&apos;%1&apos; n’est ni en, ni de, ni fr, ni es, ni it, ni pt pour &apos;--lang&apos;</translation>
     </message>
     <message>
         <source>An argument that begins with &apos;-&apos; is an option, and one not listed below is refused, a negative number such as &apos;-5&apos; too; after &apos;--&apos; every argument is DAY, MONTH or YEAR.</source>
