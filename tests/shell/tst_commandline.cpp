@@ -703,7 +703,7 @@ private slots:
         QTest::newRow("German help") << QStringList{"LANGUAGE=de"} << QStringList{"--help"}
                                      << QStringLiteral("Aufruf: temporia [OPTION]...") << QString();
         QTest::newRow("--lang over LANGUAGE") << QStringList{"LANGUAGE=de"} << QStringList{"--lang=fr", "--help"}
-                                              << QStringLiteral("Utilisation : temporia") << QString();
+                                              << QStringLiteral("Utilisation\u00a0: temporia") << QString();
         QTest::newRow("LC_MESSAGES, no LANGUAGE")
             << QStringList{"LC_MESSAGES=es_ES.UTF-8"} << QStringList{"-x"} << QString() << QStringLiteral("temporia: ");
         QTest::newRow("German error, the month in German")
