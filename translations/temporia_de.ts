@@ -601,6 +601,11 @@ bis zum Tag davor gilt der julianische Kalender:</translation>
         <comment>a day and its month</comment>
         <translation>%1. %2</translation>
     </message>
+    <message>
+        <source>taken as %1 %2 %3</source>
+        <comment>a typed date whose numbers name two days in two orders: the day, the month&apos;s name and the year it was read as</comment>
+        <translation>gelesen als %1. %2 %3</translation>
+    </message>
 </context>
 <context>
     <name>DayFacts</name>

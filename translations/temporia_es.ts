@@ -601,6 +601,11 @@ el calendario juliano rige hasta el día anterior:</translation>
         <comment>a day and its month</comment>
         <translation>%1 de %2</translation>
     </message>
+    <message>
+        <source>taken as %1 %2 %3</source>
+        <comment>a typed date whose numbers name two days in two orders: the day, the month&apos;s name and the year it was read as</comment>
+        <translation>entendido como %1 de %2 de %3</translation>
+    </message>
 </context>
 <context>
     <name>DayFacts</name>
