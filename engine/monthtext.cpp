@@ -78,8 +78,39 @@ struct Columns {
     [[nodiscard]] int days() const { return 7 * day + 6; }
     [[nodiscard]] int width() const { return week + days(); }
     // Six blanks, less what a week column wider than three takes (it parts them too).
-    [[nodiscard]] std::size_t gap() const { return week > 0 ? static_cast<std::size_t>(std::max(2, 7 - week)) : 6; }
+    [[nodiscard]] int gap() const { return week > 0 ? std::max(narrowestGap, 7 - week) : 6; }
+
+    static constexpr int narrowestGap = 2;
 };
+
+// A terminal's width, which months side by side stay within.
+constexpr int lineColumns = 80;
+
+// How many months stand side by side, and how many blanks apart.
+struct Row {
+    std::size_t across;
+    int gap;
+
+    [[nodiscard]] int width(const Columns &columns) const
+    {
+        const auto n = static_cast<int>(across);
+        return n * columns.width() + (n - 1) * gap;
+    }
+};
+
+// As many as asked for, the gaps narrowed where that makes them fit in a
+// terminal's width, else fewer: three months numbered within the year (93
+// columns) go two across.
+Row rowOf(const Columns &columns, std::size_t wanted)
+{
+    for (Row row{wanted, columns.gap()}; row.across > 1; --row.across) {
+        for (row.gap = columns.gap(); row.gap >= Columns::narrowestGap; --row.gap) {
+            if (row.width(columns) <= lineColumns)
+                return row;
+        }
+    }
+    return {1, columns.gap()};
+}
 
 void appendBlanks(std::string &text, int count)
 {
@@ -198,19 +229,19 @@ void appendWeek(std::string &text, const Shown &s, int week, const Columns &colu
 
 // The months side by side: their titles, the weekdays, then the weeks; a
 // month with fewer weeks than its neighbours leaves its columns blank.
-void appendMonths(std::string &text, std::span<const Shown> months, const TextOptions &options)
+void appendMonths(std::string &text, std::span<const Shown> months, int gap, const TextOptions &options)
 {
     const Columns columns(options);
     for (std::size_t i = 0; i < months.size(); ++i) {
         if (i > 0)
-            text.append(columns.gap(), ' ');
+            appendBlanks(text, gap);
         text.append(static_cast<std::size_t>(columns.week), ' ');
         appendCentred(text, months[i].title, columns.days());
     }
     endLine(text);
     for (std::size_t i = 0; i < months.size(); ++i) {
         if (i > 0)
-            text.append(columns.gap(), ' ');
+            appendBlanks(text, gap);
         if (columns.week > 0) {
             appendRight(text, options.names.week, columns.week - 1);
             text += ' ';
@@ -231,7 +262,7 @@ void appendMonths(std::string &text, std::span<const Shown> months, const TextOp
     for (int week = 0; week < weeks; ++week) {
         for (std::size_t i = 0; i < months.size(); ++i) {
             if (i > 0)
-                text.append(columns.gap(), ' ');
+                appendBlanks(text, gap);
             if (week < months[i].weeks.weeks())
                 appendWeek(text, months[i], week, columns, options);
             else
@@ -297,25 +328,24 @@ std::string monthText(int year, int month, const TextOptions &options)
 {
     const std::array<Shown, 1> months{shown(year, month, monthTitle(year, month, options.names), options)};
     std::string text;
-    appendMonths(text, months, options);
+    appendMonths(text, months, 0, options);
     return text;
 }
 
 std::string yearText(int year, const TextOptions &options)
 {
     const Columns columns(options);
-    const int across = options.dayOfYear ? 2 : 3;
-    const int width = across * columns.width() + (across - 1) * static_cast<int>(columns.gap());
+    const Row row = rowOf(columns, 3);
     std::string text;
-    appendCentred(text, std::to_string(year), width);
+    appendCentred(text, std::to_string(year), row.width(columns));
     endLine(text);
-    std::vector<Shown> row;
-    for (int first = 1; first <= 12; first += across) {
-        row.clear();
-        for (int month = first; month < first + across; ++month)
-            row.push_back(shown(year, month, options.names.months[static_cast<std::size_t>(month - 1)], options));
+    std::vector<Shown> months;
+    for (int month = 1; month <= 12; ++month)
+        months.push_back(shown(year, month, options.names.months[static_cast<std::size_t>(month - 1)], options));
+    for (std::size_t first = 0; first < months.size(); first += row.across) {
         text += '\n';
-        appendMonths(text, row, options);
+        appendMonths(text, std::span(months).subspan(first, std::min(row.across, months.size() - first)), row.gap,
+                     options);
     }
     return text;
 }
@@ -330,8 +360,15 @@ std::string threeMonthsText(int year, int month, const TextOptions &options)
         if (index >= 0 && y <= lastYear)
             months.push_back(shown(y, m, monthTitle(y, m, options.names), options));
     }
+    // Each row after the first under a blank line, as a year's rows stand.
+    const Row row = rowOf(Columns(options), months.size());
     std::string text;
-    appendMonths(text, months, options);
+    for (std::size_t first = 0; first < months.size(); first += row.across) {
+        if (first > 0)
+            text += '\n';
+        appendMonths(text, std::span(months).subspan(first, std::min(row.across, months.size() - first)), row.gap,
+                     options);
+    }
     return text;
 }
 

@@ -19,9 +19,11 @@
 // headed "Wk"; the days numbered within the year instead of the month, in
 // columns three wide under " Mo  Tu ..."; and marks around chosen days' digits
 // (the blanks before them stay outside). Months side by side stand six blanks
-// apart, four with the week column (which parts them too), so that a year of
-// them fits in 80 columns; a year numbered within the year shows two months
-// across instead of three. Without options the text is the plain one above.
+// apart, four with the week column (which parts them too), and a row of them
+// stays within 80 columns: its gaps narrowed to two blanks where that makes
+// it fit, else fewer months across. Numbered within the year, a year's months
+// and the three months of threeMonthsText() go two across, the third of
+// these under the first. Without options the text is the plain one above.
 //
 // The names may be another language's (TextNames, UTF-8): columns are counted
 // as a terminal shows the letters (displayWidth()), a weekday's name is cut to
@@ -114,7 +116,8 @@ struct TextOptions {
 [[nodiscard]] std::string yearText(int year, const TextOptions &options = {});
 // The month before, the month and the month after side by side, each under its
 // own title; at the calendar's ends (January 0, December 9999) only the two
-// months that exist.
+// months that exist. Where three do not fit in 80 columns, the third stands
+// under the first two, a blank line between.
 [[nodiscard]] std::string threeMonthsText(int year, int month, const TextOptions &options = {});
 
 } // namespace engine

@@ -23,10 +23,11 @@ HEADINGS = {
 
 
 def roff(text):
-    """Text as groff prints it as it stands."""
+    """Text as groff prints it as it stands; a non-breaking space (French
+    before ";" and ":") as groff's own, which no line breaks at."""
     out = []
     for c in text.replace("\\", "\\\\").replace("-", "\\-"):
-        out.append(c if ord(c) < 128 else "\\[u%04X]" % ord(c))
+        out.append(c if ord(c) < 128 else "\\ " if c == "\u00a0" else "\\[u%04X]" % ord(c))
     line = "".join(out)
     return "\\&" + line if line[:1] in (".", "'") else line
 

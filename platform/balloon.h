@@ -5,11 +5,11 @@
 
 namespace rt {
 
-// A note under a control saying why what the person did there was not taken:
-// it shows where they are looking and needs no closing. It goes at the next
-// key or click, when the focus leaves the control, when the control or its
-// window is hidden, and when the program loses the screen. One shows at a
-// time.
+// A note under a control saying why what the person did there was not taken,
+// or how it was taken where it could be read two ways: it shows where they
+// are looking and needs no closing. It goes at the next key or click, when
+// the focus leaves the control, when the control or its window is hidden,
+// and when the program loses the screen. One shows at a time.
 //
 // While it shows, the note is also the control's accessible description (and
 // its edit field's, for a combo box), so that a screen reader reads it with

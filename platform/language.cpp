@@ -49,6 +49,11 @@ const QStringList &spokenLanguages()
     return codes;
 }
 
+bool speaks(const QString &code)
+{
+    return spokenLanguages().contains(baseOf(code));
+}
+
 QString pickLanguage(const QString &requested, const QStringList &preferred)
 {
     if (!requested.isEmpty()) {

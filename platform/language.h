@@ -25,6 +25,9 @@ namespace rt {
 // "en", then the translated languages, as their codes.
 [[nodiscard]] const QStringList &spokenLanguages();
 
+// Whether the program speaks the language of `code` ("de", "pt_BR", "fr-CA").
+[[nodiscard]] bool speaks(const QString &code);
+
 // The language of `requested` if the program speaks it ("de", "pt_BR", "fr-CA"),
 // else the first of `preferred` (as QLocale::uiLanguages() lists them) that it
 // speaks; "en" when none is.

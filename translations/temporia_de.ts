@@ -179,16 +179,16 @@ bis zum Tag davor gilt der julianische Kalender:</translation>
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Print the month as text instead of opening windows: with YEAR alone the whole year, three months across; with MONTH alone that month of this year; with no arguments today&apos;s month. DAY is marked, and today wherever it is shown (see --color). The months and weekdays are named in the language of LC_TIME.</source>
-        <translation>Den Monat als Text ausgeben, statt Fenster zu öffnen: mit YEAR allein das ganze Jahr, drei Monate nebeneinander; mit MONTH allein diesen Monat des laufenden Jahres; ohne Argumente den aktuellen Monat. DAY wird hervorgehoben, ebenso der heutige Tag, wo immer er erscheint (siehe --color). Monate und Wochentage werden in der Sprache von LC_TIME benannt.</translation>
+        <source>Print the month as text instead of opening windows: with YEAR alone the whole year, three months across; with MONTH alone that month of this year; with no arguments today&apos;s month. DAY is marked, and today wherever it is shown (see --color). The months and weekdays are named in the language of LC_ALL, else LC_TIME, else --lang, else LANG.</source>
+        <translation>Den Monat als Text ausgeben, statt Fenster zu öffnen: mit YEAR allein das ganze Jahr, drei Monate nebeneinander; mit MONTH allein diesen Monat des laufenden Jahres; ohne Argumente den aktuellen Monat. DAY wird hervorgehoben, ebenso der heutige Tag, wo immer er erscheint (siehe --color). Monate und Wochentage werden in der Sprache von LC_ALL benannt, sonst von LC_TIME, sonst von --lang, sonst von LANG.</translation>
     </message>
     <message>
         <source>With --text, print the month before and the month after beside the month, each under its own title; January 0 and December 9999 show the two months that exist. Not with YEAR alone.</source>
         <translation>Mit --text den Vormonat und den Folgemonat neben dem Monat ausgeben, jeden unter seinem eigenen Titel; Januar 0 und Dezember 9999 zeigen die zwei Monate, die es gibt. Nicht mit YEAR allein.</translation>
     </message>
     <message>
-        <source>With --text, number the days within the year, 1 to 366, in columns three wide; a whole year then shows two months across.</source>
-        <translation>Mit --text die Tage innerhalb des Jahres von 1 bis 366 durchnummerieren, in drei Zeichen breiten Spalten; ein ganzes Jahr zeigt dann zwei Monate nebeneinander.</translation>
+        <source>With --text, number the days within the year, 1 to 366, in columns three wide; a whole year, or -3, then shows two months across, to stay within 80 columns.</source>
+        <translation>Mit --text die Tage innerhalb des Jahres von 1 bis 366 durchnummerieren, in drei Zeichen breiten Spalten; ein ganzes Jahr oder -3 zeigt dann zwei Monate nebeneinander, um innerhalb von 80 Spalten zu bleiben.</translation>
     </message>
     <message>
         <source>Show the ISO 8601 week number before each week (in the text, in a first column headed &apos;Wk&apos;).</source>
@@ -223,8 +223,13 @@ bis zum Tag davor gilt der julianische Kalender:</translation>
         <translation>Hauptfenster und Kalender sofort öffnen, ohne den Startbildschirm.</translation>
     </message>
     <message>
-        <source>Speak the language CODE (en, de, fr, es, it or pt) instead of the system&apos;s, in the windows and in these texts.</source>
-        <translation>Die Sprache CODE (en, de, fr, es, it oder pt) statt der des Systems verwenden, in den Fenstern und in diesen Texten.</translation>
+        <source>Speak the language CODE (en, de, fr, es, it or pt) instead of the system&apos;s, in the windows and in these texts; the text names its months and weekdays in it too, unless LC_ALL or LC_TIME names a locale.</source>
+        <translation>Die Sprache CODE (en, de, fr, es, it oder pt) statt der des Systems verwenden, in den Fenstern und in diesen Texten; auch die Monate und Wochentage des Textes heißen dann so, es sei denn, LC_ALL oder LC_TIME nennt ein Gebietsschema.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a month&apos;s name and its year, inside a message</comment>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
@@ -267,8 +272,12 @@ bis zum Tag davor gilt der julianische Kalender:</translation>
         <translation>Ein ewiger Kalender für die Jahre 0 bis 9999, die Wochen von Montag bis Sonntag.</translation>
     </message>
     <message>
-        <source>The calendar opens on today&apos;s month, or on MONTH of YEAR; YEAR alone stands for its January, MONTH alone for that month of this year. MONTH is 1 to 12 or a month&apos;s name, in any case: an English one or its first three letters, or one in the language of LC_TIME, in full or as that language shortens it; YEAR is 0 to 9999. A number alone is a year: &apos;12&apos; is the year 12, not December. DAY MONTH YEAR names a day (DAY 1 to 31, in that month), and the calendar opens on its month.</source>
-        <translation>Der Kalender öffnet sich beim aktuellen Monat oder beim Monat MONTH des Jahres YEAR; YEAR allein steht für seinen Januar, MONTH allein für diesen Monat des laufenden Jahres. MONTH ist 1 bis 12 oder ein Monatsname, in beliebiger Groß- und Kleinschreibung: ein englischer oder dessen erste drei Buchstaben oder einer in der Sprache von LC_TIME, ausgeschrieben oder so, wie diese Sprache ihn abkürzt; YEAR ist 0 bis 9999. Eine Zahl allein ist ein Jahr: &apos;12&apos; ist das Jahr 12, nicht Dezember. DAY MONTH YEAR bezeichnet einen Tag (DAY 1 bis 31, in diesem Monat), und der Kalender öffnet sich bei dessen Monat.</translation>
+        <source>The calendar opens on today&apos;s month, or on MONTH of YEAR; YEAR alone stands for its January, MONTH alone for that month of this year. MONTH is 1 to 12 or a month&apos;s name, in any case: an English one or its first three letters, or one in the language the text names the months in (see --text), in full or as that language shortens it; YEAR is 0 to 9999. A number alone is a year: &apos;12&apos; is the year 12, not December. DAY MONTH YEAR names a day (DAY 1 to 31, in that month), and the calendar opens on its month.</source>
+        <translation>Der Kalender öffnet sich beim aktuellen Monat oder beim Monat MONTH des Jahres YEAR; YEAR allein steht für seinen Januar, MONTH allein für diesen Monat des laufenden Jahres. MONTH ist 1 bis 12 oder ein Monatsname, in beliebiger Groß- und Kleinschreibung: ein englischer oder dessen erste drei Buchstaben oder einer in der Sprache, in der der Text die Monate benennt (siehe --text), ausgeschrieben oder so, wie diese Sprache ihn abkürzt; YEAR ist 0 bis 9999. Eine Zahl allein ist ein Jahr: &apos;12&apos; ist das Jahr 12, nicht Dezember. DAY MONTH YEAR bezeichnet einen Tag (DAY 1 bis 31, in diesem Monat), und der Kalender öffnet sich bei dessen Monat.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not en, de, fr, es, it or pt for &apos;--lang&apos;</source>
+        <translation>&apos;%1&apos; ist für &apos;--lang&apos; weder en, de, fr, es, it noch pt</translation>
     </message>
     <message>
         <source>An argument that begins with &apos;-&apos; is an option, and one not listed below is refused, a negative number such as &apos;-5&apos; too; after &apos;--&apos; every argument is DAY, MONTH or YEAR.</source>
@@ -591,6 +600,11 @@ bis zum Tag davor gilt der julianische Kalender:</translation>
         <source>%1 %2</source>
         <comment>a day and its month</comment>
         <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>taken as %1 %2 %3</source>
+        <comment>a typed date whose numbers name two days in two orders: the day, the month&apos;s name and the year it was read as</comment>
+        <translation>gelesen als %1. %2 %3</translation>
     </message>
 </context>
 <context>

@@ -179,16 +179,16 @@ el calendario juliano rige hasta el día anterior:</translation>
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Print the month as text instead of opening windows: with YEAR alone the whole year, three months across; with MONTH alone that month of this year; with no arguments today&apos;s month. DAY is marked, and today wherever it is shown (see --color). The months and weekdays are named in the language of LC_TIME.</source>
-        <translation>Mostrar el mes como texto en lugar de abrir ventanas: con solo YEAR, el año entero, tres meses por fila; con solo MONTH, ese mes de este año; sin argumentos, el mes actual. Se marcan DAY y, dondequiera que aparezca, el día de hoy (véase --color). Los meses y los días de la semana se nombran en el idioma de LC_TIME.</translation>
+        <source>Print the month as text instead of opening windows: with YEAR alone the whole year, three months across; with MONTH alone that month of this year; with no arguments today&apos;s month. DAY is marked, and today wherever it is shown (see --color). The months and weekdays are named in the language of LC_ALL, else LC_TIME, else --lang, else LANG.</source>
+        <translation>Mostrar el mes como texto en lugar de abrir ventanas: con solo YEAR, el año entero, tres meses por fila; con solo MONTH, ese mes de este año; sin argumentos, el mes actual. Se marcan DAY y, dondequiera que aparezca, el día de hoy (véase --color). Los meses y los días de la semana se nombran en el idioma de LC_ALL, si no en el de LC_TIME, si no en el de --lang, si no en el de LANG.</translation>
     </message>
     <message>
         <source>With --text, print the month before and the month after beside the month, each under its own title; January 0 and December 9999 show the two months that exist. Not with YEAR alone.</source>
         <translation>Con --text, mostrar el mes anterior y el siguiente junto al mes, cada uno bajo su propio título; enero del año 0 y diciembre de 9999 muestran los dos meses que existen. No se admite con solo YEAR.</translation>
     </message>
     <message>
-        <source>With --text, number the days within the year, 1 to 366, in columns three wide; a whole year then shows two months across.</source>
-        <translation>Con --text, numerar los días dentro del año, de 1 a 366, en columnas de tres caracteres de ancho; un año entero muestra entonces dos meses por fila.</translation>
+        <source>With --text, number the days within the year, 1 to 366, in columns three wide; a whole year, or -3, then shows two months across, to stay within 80 columns.</source>
+        <translation>Con --text, numerar los días dentro del año, de 1 a 366, en columnas de tres caracteres de ancho; un año entero, o -3, muestra entonces dos meses por fila, para no pasar de 80 columnas.</translation>
     </message>
     <message>
         <source>Show the ISO 8601 week number before each week (in the text, in a first column headed &apos;Wk&apos;).</source>
@@ -223,8 +223,13 @@ el calendario juliano rige hasta el día anterior:</translation>
         <translation>Abrir enseguida la ventana principal y el calendario, sin la ventana de inicio.</translation>
     </message>
     <message>
-        <source>Speak the language CODE (en, de, fr, es, it or pt) instead of the system&apos;s, in the windows and in these texts.</source>
-        <translation>Usar el idioma CODE (en, de, fr, es, it o pt) en lugar del idioma del sistema, en las ventanas y en estos textos.</translation>
+        <source>Speak the language CODE (en, de, fr, es, it or pt) instead of the system&apos;s, in the windows and in these texts; the text names its months and weekdays in it too, unless LC_ALL or LC_TIME names a locale.</source>
+        <translation>Usar el idioma CODE (en, de, fr, es, it o pt) en lugar del idioma del sistema, en las ventanas y en estos textos; el texto nombra también en él sus meses y días de la semana, salvo que LC_ALL o LC_TIME indiquen una configuración regional.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a month&apos;s name and its year, inside a message</comment>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
@@ -267,8 +272,12 @@ el calendario juliano rige hasta el día anterior:</translation>
         <translation>Un calendario perpetuo para los años 0 a 9999, con semanas de lunes a domingo.</translation>
     </message>
     <message>
-        <source>The calendar opens on today&apos;s month, or on MONTH of YEAR; YEAR alone stands for its January, MONTH alone for that month of this year. MONTH is 1 to 12 or a month&apos;s name, in any case: an English one or its first three letters, or one in the language of LC_TIME, in full or as that language shortens it; YEAR is 0 to 9999. A number alone is a year: &apos;12&apos; is the year 12, not December. DAY MONTH YEAR names a day (DAY 1 to 31, in that month), and the calendar opens on its month.</source>
-        <translation>El calendario se abre en el mes actual, o en el mes MONTH del año YEAR; YEAR solo indica su enero, y MONTH solo, ese mes de este año. MONTH es un número de 1 a 12 o el nombre de un mes, en mayúsculas o minúsculas: un nombre inglés o sus tres primeras letras, o uno en el idioma de LC_TIME, completo o abreviado como lo abrevia ese idioma; YEAR va de 0 a 9999. Un número solo es un año: &apos;12&apos; es el año 12, no diciembre. DAY MONTH YEAR indica un día (DAY de 1 a 31, dentro de ese mes), y el calendario se abre en su mes.</translation>
+        <source>The calendar opens on today&apos;s month, or on MONTH of YEAR; YEAR alone stands for its January, MONTH alone for that month of this year. MONTH is 1 to 12 or a month&apos;s name, in any case: an English one or its first three letters, or one in the language the text names the months in (see --text), in full or as that language shortens it; YEAR is 0 to 9999. A number alone is a year: &apos;12&apos; is the year 12, not December. DAY MONTH YEAR names a day (DAY 1 to 31, in that month), and the calendar opens on its month.</source>
+        <translation>El calendario se abre en el mes actual, o en el mes MONTH del año YEAR; YEAR solo indica su enero, y MONTH solo, ese mes de este año. MONTH es un número de 1 a 12 o el nombre de un mes, en mayúsculas o minúsculas: un nombre inglés o sus tres primeras letras, o uno en el idioma en que el texto nombra los meses (véase --text), completo o abreviado como lo abrevia ese idioma; YEAR va de 0 a 9999. Un número solo es un año: &apos;12&apos; es el año 12, no diciembre. DAY MONTH YEAR indica un día (DAY de 1 a 31, dentro de ese mes), y el calendario se abre en su mes.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not en, de, fr, es, it or pt for &apos;--lang&apos;</source>
+        <translation>&apos;%1&apos; no es en, de, fr, es, it ni pt para &apos;--lang&apos;</translation>
     </message>
     <message>
         <source>An argument that begins with &apos;-&apos; is an option, and one not listed below is refused, a negative number such as &apos;-5&apos; too; after &apos;--&apos; every argument is DAY, MONTH or YEAR.</source>
@@ -591,6 +600,11 @@ el calendario juliano rige hasta el día anterior:</translation>
         <source>%1 %2</source>
         <comment>a day and its month</comment>
         <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>taken as %1 %2 %3</source>
+        <comment>a typed date whose numbers name two days in two orders: the day, the month&apos;s name and the year it was read as</comment>
+        <translation>entendido como %1 de %2 de %3</translation>
     </message>
 </context>
 <context>

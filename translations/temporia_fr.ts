@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>This address can be opened: type it in the address box and press Enter.</source>
-        <translation>Cette adresse peut être ouverte : tapez-la dans la zone d’adresse et appuyez sur Entrée.</translation>
+        <translation>Cette adresse peut être ouverte&#xa0;: tapez-la dans la zone d’adresse et appuyez sur Entrée.</translation>
     </message>
     <message>
         <source>Not an address</source>
@@ -74,7 +74,7 @@
 &lt;p&gt;Nothing was run, and nothing was handed to another program. Correct the address and press Enter again, or go back to the &lt;a href=&quot;index.html&quot;&gt;welcome page&lt;/a&gt;.&lt;/p&gt;
 </source>
         <translation>&lt;h2&gt;Cette adresse ne peut pas être ouverte&lt;/h2&gt;
-&lt;p&gt;Tapé dans la zone d’adresse : &lt;code class=&quot;typed&quot;&gt;%1&lt;/code&gt;&lt;/p&gt;
+&lt;p&gt;Tapé dans la zone d’adresse&#xa0;: &lt;code class=&quot;typed&quot;&gt;%1&lt;/code&gt;&lt;/p&gt;
 &lt;p&gt;%2&lt;/p&gt;
 &lt;p&gt;Rien n’a été exécuté et rien n’a été transmis à un autre programme. Corrigez l’adresse et appuyez de nouveau sur Entrée, ou revenez à la &lt;a href=&quot;index.html&quot;&gt;page d’accueil&lt;/a&gt;.&lt;/p&gt;
 </translation>
@@ -154,7 +154,7 @@
     <message>
         <source>%1 (%2): %3</source>
         <comment>a country, its code and its first Gregorian day</comment>
-        <translation>%1 (%2) : %3</translation>
+        <translation>%1 (%2)&#xa0;: %3</translation>
     </message>
     <message>
         <source>&amp;Switch date...</source>
@@ -163,8 +163,8 @@
     <message>
         <source>The first day of the Gregorian calendar (YYYY-MM-DD);
 the Julian calendar runs until the day before it:</source>
-        <translation>Le premier jour du calendrier grégorien (AAAA-MM-JJ) ;
-le calendrier julien vaut jusqu’à la veille :</translation>
+        <translation>Le premier jour du calendrier grégorien (AAAA-MM-JJ)&#xa0;;
+le calendrier julien vaut jusqu’à la veille&#xa0;:</translation>
     </message>
     <message>
         <source>Switch date</source>
@@ -173,22 +173,22 @@ le calendrier julien vaut jusqu’à la veille :</translation>
     </message>
     <message>
         <source>“%1” is no switch date: type a Gregorian date from 0200-03-01 to 9999-12-31 as YYYY-MM-DD.</source>
-        <translation>« %1 » n’est pas une date de passage : saisissez une date grégorienne du 0200-03-01 au 9999-12-31 sous la forme AAAA-MM-JJ.</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une date de passage&#xa0;: saisissez une date grégorienne du 0200-03-01 au 9999-12-31 sous la forme AAAA-MM-JJ.</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Print the month as text instead of opening windows: with YEAR alone the whole year, three months across; with MONTH alone that month of this year; with no arguments today&apos;s month. DAY is marked, and today wherever it is shown (see --color). The months and weekdays are named in the language of LC_TIME.</source>
-        <translation>Afficher le mois sous forme de texte au lieu d’ouvrir des fenêtres : avec YEAR seul, l’année entière, trois mois côte à côte ; avec MONTH seul, ce mois de l’année en cours ; sans argument, le mois actuel. DAY est marqué, ainsi que le jour d’aujourd’hui partout où il apparaît (voir --color). Les mois et les jours de la semaine sont nommés dans la langue de LC_TIME.</translation>
+        <source>Print the month as text instead of opening windows: with YEAR alone the whole year, three months across; with MONTH alone that month of this year; with no arguments today&apos;s month. DAY is marked, and today wherever it is shown (see --color). The months and weekdays are named in the language of LC_ALL, else LC_TIME, else --lang, else LANG.</source>
+        <translation>Afficher le mois sous forme de texte au lieu d’ouvrir des fenêtres&#xa0;: avec YEAR seul, l’année entière, trois mois côte à côte&#xa0;; avec MONTH seul, ce mois de l’année en cours&#xa0;; sans argument, le mois actuel. DAY est marqué, ainsi que le jour d’aujourd’hui partout où il apparaît (voir --color). Les mois et les jours de la semaine sont nommés dans la langue de LC_ALL, sinon de LC_TIME, sinon de --lang, sinon de LANG.</translation>
     </message>
     <message>
         <source>With --text, print the month before and the month after beside the month, each under its own title; January 0 and December 9999 show the two months that exist. Not with YEAR alone.</source>
-        <translation>Avec --text, afficher le mois précédent et le mois suivant à côté du mois, chacun sous son propre titre ; janvier 0 et décembre 9999 montrent les deux mois qui existent. Pas avec YEAR seul.</translation>
+        <translation>Avec --text, afficher le mois précédent et le mois suivant à côté du mois, chacun sous son propre titre&#xa0;; janvier 0 et décembre 9999 montrent les deux mois qui existent. Pas avec YEAR seul.</translation>
     </message>
     <message>
-        <source>With --text, number the days within the year, 1 to 366, in columns three wide; a whole year then shows two months across.</source>
-        <translation>Avec --text, numéroter les jours dans l’année, de 1 à 366, en colonnes de trois caractères de large ; une année entière montre alors deux mois côte à côte.</translation>
+        <source>With --text, number the days within the year, 1 to 366, in columns three wide; a whole year, or -3, then shows two months across, to stay within 80 columns.</source>
+        <translation>Avec --text, numéroter les jours dans l’année, de 1 à 366, en colonnes de trois caractères de large&#xa0;; une année entière, ou -3, montre alors deux mois côte à côte, pour tenir en 80 colonnes.</translation>
     </message>
     <message>
         <source>Show the ISO 8601 week number before each week (in the text, in a first column headed &apos;Wk&apos;).</source>
@@ -196,35 +196,40 @@ le calendrier julien vaut jusqu’à la veille :</translation>
     </message>
     <message>
         <source>With --text, start the weeks on Sunday; with -w each week then has the number of the ISO week of its Monday.</source>
-        <translation>Avec --text, commencer les semaines le dimanche ; avec -w, chaque semaine porte alors le numéro de la semaine ISO de son lundi.</translation>
+        <translation>Avec --text, commencer les semaines le dimanche&#xa0;; avec -w, chaque semaine porte alors le numéro de la semaine ISO de son lundi.</translation>
     </message>
     <message>
         <source>With --text, start the weeks on Monday: the default, and the windows&apos; only order.</source>
-        <translation>Avec --text, commencer les semaines le lundi : c’est le choix par défaut, et le seul ordre des fenêtres.</translation>
+        <translation>Avec --text, commencer les semaines le lundi&#xa0;: c’est le choix par défaut, et le seul ordre des fenêtres.</translation>
     </message>
     <message>
         <source>Mark the days in reverse video: WHEN is &apos;auto&apos; (the default: only when standard output is a terminal and NO_COLOR is empty or unset), &apos;always&apos; (what --color alone means, NO_COLOR or not) or &apos;never&apos;.</source>
-        <translation>Marquer les jours en vidéo inverse : WHEN vaut &apos;auto&apos; (par défaut : seulement si la sortie standard est un terminal et que NO_COLOR est vide ou non défini), &apos;always&apos; (ce que signifie --color seul, que NO_COLOR soit défini ou non) ou &apos;never&apos;.</translation>
+        <translation>Marquer les jours en vidéo inverse&#xa0;: WHEN vaut &apos;auto&apos; (par défaut&#xa0;: seulement si la sortie standard est un terminal et que NO_COLOR est vide ou non défini), &apos;always&apos; (ce que signifie --color seul, que NO_COLOR soit défini ou non) ou &apos;never&apos;.</translation>
     </message>
     <message>
         <source>The calendar, for the text and the windows: &apos;temporia&apos; (the default: the Gregorian leap years, but every 3200th year common), &apos;gregorian&apos;, &apos;julian&apos; (every fourth year a leap year), &apos;1582&apos; (Julian up to Thursday 4 October 1582, Gregorian from Friday 15 October), &apos;1752&apos; (Julian up to 2 September 1752, Gregorian from 14 September), a first Gregorian day YYYY-MM-DD (from 0200-03-01), or a country&apos;s two-letter code, in any case, for the day it went over. The days of a switch&apos;s gap are not in it, and week numbers follow ISO 8601&apos;s rule in its days. &apos;--reform=list&apos; lists the countries and their days.</source>
-        <translation>Le calendrier, pour le texte et les fenêtres : &apos;temporia&apos; (par défaut : les années bissextiles grégoriennes, mais chaque 3200e année est une année commune), &apos;gregorian&apos;, &apos;julian&apos; (une année sur quatre bissextile), &apos;1582&apos; (julien jusqu’au jeudi 4 octobre 1582, grégorien dès le vendredi 15 octobre), &apos;1752&apos; (julien jusqu’au 2 septembre 1752, grégorien dès le 14 septembre), un premier jour grégorien YYYY-MM-DD (à partir du 0200-03-01), ou le code à deux lettres d’un pays, en majuscules ou en minuscules, pour le jour de son passage. Les jours sautés lors d’un passage n’existent pas dans ce calendrier, et les numéros de semaine y suivent la règle de l’ISO 8601 appliquée à ses jours. &apos;--reform=list&apos; affiche la liste des pays et de leurs dates de passage.</translation>
+        <translation>Le calendrier, pour le texte et les fenêtres&#xa0;: &apos;temporia&apos; (par défaut&#xa0;: les années bissextiles grégoriennes, mais chaque 3200e année est une année commune), &apos;gregorian&apos;, &apos;julian&apos; (une année sur quatre bissextile), &apos;1582&apos; (julien jusqu’au jeudi 4 octobre 1582, grégorien dès le vendredi 15 octobre), &apos;1752&apos; (julien jusqu’au 2 septembre 1752, grégorien dès le 14 septembre), un premier jour grégorien YYYY-MM-DD (à partir du 0200-03-01), ou le code à deux lettres d’un pays, en majuscules ou en minuscules, pour le jour de son passage. Les jours sautés lors d’un passage n’existent pas dans ce calendrier, et les numéros de semaine y suivent la règle de l’ISO 8601 appliquée à ses jours. &apos;--reform=list&apos; affiche la liste des pays et de leurs dates de passage.</translation>
     </message>
     <message>
         <source>Print Easter Sunday of this year, or of YEAR, or of each year of FIRST-LAST, one line a year starting with the date (YYYY-MM-DD) in the calendar of --reform. Up to 1582 by the Julian reckoning, from 1583 by the Gregorian; from the year 326 on.</source>
-        <translation>Afficher le dimanche de Pâques de l’année en cours, de l’année YEAR ou de chaque année de FIRST-LAST, une ligne par année, commençant par la date (YYYY-MM-DD) dans le calendrier de --reform. Jusqu’en 1582 selon le comput julien, à partir de 1583 selon le grégorien ; à partir de l’année 326.</translation>
+        <translation>Afficher le dimanche de Pâques de l’année en cours, de l’année YEAR ou de chaque année de FIRST-LAST, une ligne par année, commençant par la date (YYYY-MM-DD) dans le calendrier de --reform. Jusqu’en 1582 selon le comput julien, à partir de 1583 selon le grégorien&#xa0;; à partir de l’année 326.</translation>
     </message>
     <message>
         <source>The same for the Orthodox Easter, by the Julian reckoning in every year; with -e, each year&apos;s Western Easter comes first.</source>
-        <translation>Idem pour les Pâques orthodoxes, selon le comput julien pour toutes les années ; avec -e, les Pâques occidentales de chaque année viennent en premier.</translation>
+        <translation>Idem pour les Pâques orthodoxes, selon le comput julien pour toutes les années&#xa0;; avec -e, les Pâques occidentales de chaque année viennent en premier.</translation>
     </message>
     <message>
         <source>Open the frame and the calendar at once, without the opening window.</source>
         <translation>Ouvrir tout de suite la fenêtre principale et le calendrier, sans l’écran d’accueil.</translation>
     </message>
     <message>
-        <source>Speak the language CODE (en, de, fr, es, it or pt) instead of the system&apos;s, in the windows and in these texts.</source>
-        <translation>Parler la langue CODE (en, de, fr, es, it ou pt) au lieu de celle du système, dans les fenêtres et dans ces textes.</translation>
+        <source>Speak the language CODE (en, de, fr, es, it or pt) instead of the system&apos;s, in the windows and in these texts; the text names its months and weekdays in it too, unless LC_ALL or LC_TIME names a locale.</source>
+        <translation>Parler la langue CODE (en, de, fr, es, it ou pt) au lieu de celle du système, dans les fenêtres et dans ces textes&#xa0;; le texte y nomme aussi ses mois et ses jours de la semaine, sauf si LC_ALL ou LC_TIME désigne une locale.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a month&apos;s name and its year, inside a message</comment>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
@@ -252,7 +257,7 @@ le calendrier julien vaut jusqu’à la veille :</translation>
     </message>
     <message>
         <source>no Easter date before %1, where its reckoning begins: &apos;%2&apos;</source>
-        <translation>pas de date de Pâques avant %1, où commence son comput : &apos;%2&apos;</translation>
+        <translation>pas de date de Pâques avant %1, où commence son comput&#xa0;: &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Easter Sunday</source>
@@ -267,12 +272,16 @@ le calendrier julien vaut jusqu’à la veille :</translation>
         <translation>Un calendrier perpétuel pour les années 0 à 9999, avec des semaines du lundi au dimanche.</translation>
     </message>
     <message>
-        <source>The calendar opens on today&apos;s month, or on MONTH of YEAR; YEAR alone stands for its January, MONTH alone for that month of this year. MONTH is 1 to 12 or a month&apos;s name, in any case: an English one or its first three letters, or one in the language of LC_TIME, in full or as that language shortens it; YEAR is 0 to 9999. A number alone is a year: &apos;12&apos; is the year 12, not December. DAY MONTH YEAR names a day (DAY 1 to 31, in that month), and the calendar opens on its month.</source>
-        <translation>Le calendrier s’ouvre sur le mois actuel, ou sur le mois MONTH de l’année YEAR ; YEAR seul désigne son mois de janvier, MONTH seul ce mois de l’année en cours. MONTH est un nombre de 1 à 12 ou un nom de mois, en majuscules ou en minuscules : un nom anglais ou ses trois premières lettres, ou un nom dans la langue de LC_TIME, en entier ou abrégé comme cette langue l’abrège ; YEAR va de 0 à 9999. Un nombre seul est une année : &apos;12&apos; est l’année 12, pas décembre. DAY MONTH YEAR désigne un jour (DAY de 1 à 31, dans ce mois), et le calendrier s’ouvre sur son mois.</translation>
+        <source>The calendar opens on today&apos;s month, or on MONTH of YEAR; YEAR alone stands for its January, MONTH alone for that month of this year. MONTH is 1 to 12 or a month&apos;s name, in any case: an English one or its first three letters, or one in the language the text names the months in (see --text), in full or as that language shortens it; YEAR is 0 to 9999. A number alone is a year: &apos;12&apos; is the year 12, not December. DAY MONTH YEAR names a day (DAY 1 to 31, in that month), and the calendar opens on its month.</source>
+        <translation>Le calendrier s’ouvre sur le mois actuel, ou sur le mois MONTH de l’année YEAR&#xa0;; YEAR seul désigne son mois de janvier, MONTH seul ce mois de l’année en cours. MONTH est un nombre de 1 à 12 ou un nom de mois, en majuscules ou en minuscules&#xa0;: un nom anglais ou ses trois premières lettres, ou un nom dans la langue où le texte nomme les mois (voir --text), en entier ou abrégé comme cette langue l’abrège&#xa0;; YEAR va de 0 à 9999. Un nombre seul est une année&#xa0;: &apos;12&apos; est l’année 12, pas décembre. DAY MONTH YEAR désigne un jour (DAY de 1 à 31, dans ce mois), et le calendrier s’ouvre sur son mois.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not en, de, fr, es, it or pt for &apos;--lang&apos;</source>
+        <translation>&apos;%1&apos; n’est ni en, ni de, ni fr, ni es, ni it, ni pt pour &apos;--lang&apos;</translation>
     </message>
     <message>
         <source>An argument that begins with &apos;-&apos; is an option, and one not listed below is refused, a negative number such as &apos;-5&apos; too; after &apos;--&apos; every argument is DAY, MONTH or YEAR.</source>
-        <translation>Un argument qui commence par &apos;-&apos; est une option, et une option absente de la liste ci-dessous est refusée, tout comme un nombre négatif tel que &apos;-5&apos; ; après &apos;--&apos;, chaque argument est DAY, MONTH ou YEAR.</translation>
+        <translation>Un argument qui commence par &apos;-&apos; est une option, et une option absente de la liste ci-dessous est refusée, tout comme un nombre négatif tel que &apos;-5&apos;&#xa0;; après &apos;--&apos;, chaque argument est DAY, MONTH ou YEAR.</translation>
     </message>
     <message>
         <source>The windows and these texts speak the first of the languages of LANGUAGE, LC_ALL, LC_MESSAGES and LANG that they know (English, German, French, Spanish, Italian and Portuguese), else English.</source>
@@ -280,24 +289,24 @@ le calendrier julien vaut jusqu’à la veille :</translation>
     </message>
     <message>
         <source>Usage: %1 [OPTION]... [[[DAY] MONTH] YEAR]</source>
-        <translation>Utilisation : %1 [OPTION]... [[[DAY] MONTH] YEAR]</translation>
+        <translation>Utilisation&#xa0;: %1 [OPTION]... [[[DAY] MONTH] YEAR]</translation>
     </message>
     <message>
         <source>  or:  %1 [--reform=VALUE] -e|-o [YEAR | FIRST-LAST]</source>
-        <translation>         ou : %1 [--reform=VALUE] -e|-o [YEAR | FIRST-LAST]</translation>
+        <translation>         ou&#xa0;: %1 [--reform=VALUE] -e|-o [YEAR | FIRST-LAST]</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation>Options :</translation>
+        <translation>Options&#xa0;:</translation>
     </message>
     <message>
         <source>Exit status: 0 if all went well, 1 without a display to open windows on, 2 for arguments it cannot use.</source>
-        <translation>Code de sortie : 0 si tout s’est bien passé, 1 s’il n’y a pas d’affichage où ouvrir des fenêtres, 2 pour des arguments inutilisables.</translation>
+        <translation>Code de sortie&#xa0;: 0 si tout s’est bien passé, 1 s’il n’y a pas d’affichage où ouvrir des fenêtres, 2 pour des arguments inutilisables.</translation>
     </message>
     <message>
         <source>%1: %2; see &apos;%1 --help&apos;</source>
         <comment>the program, what is wrong</comment>
-        <translation>%1 : %2 ; voir &apos;%1 --help&apos;</translation>
+        <translation>%1&#xa0;: %2&#xa0;; voir &apos;%1 --help&apos;</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not always, never or auto for &apos;--color&apos;</source>
@@ -329,7 +338,7 @@ le calendrier julien vaut jusqu’à la veille :</translation>
     </message>
     <message>
         <source>a day needs a month and a year: &apos;%1 %2&apos; has no year</source>
-        <translation>un jour demande un mois et une année : &apos;%1 %2&apos; n’a pas d’année</translation>
+        <translation>un jour demande un mois et une année&#xa0;: &apos;%1 %2&apos; n’a pas d’année</translation>
     </message>
     <message>
         <source>day &apos;%1&apos; is not 1 to 31</source>
@@ -516,7 +525,7 @@ le calendrier julien vaut jusqu’à la veille :</translation>
     </message>
     <message>
         <source>Go to date:</source>
-        <translation>Aller à la date :</translation>
+        <translation>Aller à la date&#xa0;:</translation>
     </message>
     <message>
         <source>Go to date</source>
@@ -524,7 +533,7 @@ le calendrier julien vaut jusqu’à la veille :</translation>
     </message>
     <message>
         <source>A day, a month or a year, such as 14 July 1789, July 1789 or 1789; Up and Down recall the dates gone to</source>
-        <translation>Un jour, un mois ou une année, par exemple 14 juillet 1789, juillet 1789 ou 1789 ; Haut et Bas rappellent les dates déjà visitées</translation>
+        <translation>Un jour, un mois ou une année, par exemple 14 juillet 1789, juillet 1789 ou 1789&#xa0;; Haut et Bas rappellent les dates déjà visitées</translation>
     </message>
     <message>
         <source>14 July 1789</source>
@@ -536,15 +545,15 @@ le calendrier julien vaut jusqu’à la veille :</translation>
     <name>DateInput</name>
     <message>
         <source>“%1”: not a date; type one such as 14 July 1789 or 1789-07-14</source>
-        <translation>« %1 » : ce n’est pas une date ; tapez-en une comme 14 juillet 1789 ou 1789-07-14</translation>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: ce n’est pas une date&#xa0;; tapez-en une comme 14 juillet 1789 ou 1789-07-14</translation>
     </message>
     <message>
         <source>“%1”: “%2” is not a month&apos;s name</source>
-        <translation>« %1 » : « %2 » n’est pas un nom de mois</translation>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: «&#xa0;%2&#xa0;» n’est pas un nom de mois</translation>
     </message>
     <message>
         <source>“%1”: “%2” could be %3</source>
-        <translation>« %1 » : « %2 » pourrait être %3</translation>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: «&#xa0;%2&#xa0;» pourrait être %3</translation>
     </message>
     <message>
         <source> or </source>
@@ -552,19 +561,19 @@ le calendrier julien vaut jusqu’à la veille :</translation>
     </message>
     <message>
         <source>“%1”: years run from 0 to 9999</source>
-        <translation>« %1 » : les années vont de 0 à 9999</translation>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: les années vont de 0 à 9999</translation>
     </message>
     <message>
         <source>“%1”: months run from 1 to 12</source>
-        <translation>« %1 » : les mois vont de 1 à 12</translation>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: les mois vont de 1 à 12</translation>
     </message>
     <message>
         <source>“%1”: there is no month %2</source>
-        <translation>« %1 » : il n’y a pas de mois %2</translation>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: il n’y a pas de mois %2</translation>
     </message>
     <message>
         <source>“%1”: there is no day 0</source>
-        <translation>« %1 » : il n’y a pas de jour 0</translation>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: il n’y a pas de jour 0</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -573,7 +582,7 @@ le calendrier julien vaut jusqu’à la veille :</translation>
     </message>
     <message>
         <source>“%1”: %2 has %3 days</source>
-        <translation>« %1 » : %2 compte %3 jours</translation>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: %2 compte %3 jours</translation>
     </message>
     <message>
         <source>Type a date, such as 14 July 1789 or 1789-07-14</source>
@@ -585,12 +594,17 @@ le calendrier julien vaut jusqu’à la veille :</translation>
     </message>
     <message>
         <source>“%1” is not a date in this calendar: %2 was followed by %3</source>
-        <translation>« %1 » n’est pas une date de ce calendrier : le %3 a suivi le %2</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une date de ce calendrier&#xa0;: le %3 a suivi le %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>a day and its month</comment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>taken as %1 %2 %3</source>
+        <comment>a typed date whose numbers name two days in two orders: the day, the month&apos;s name and the year it was read as</comment>
+        <translation>compris comme le %1 %2 %3</translation>
     </message>
 </context>
 <context>
@@ -654,7 +668,7 @@ le calendrier julien vaut jusqu’à la veille :</translation>
     <message>
         <source>%1; %2</source>
         <comment>the cell&apos;s marks, then what its day is</comment>
-        <translation>%1 ; %2</translation>
+        <translation>%1&#xa0;; %2</translation>
     </message>
     <message>
         <source>week %1</source>
@@ -707,27 +721,27 @@ le calendrier julien vaut jusqu’à la veille :</translation>
     <message>
         <source>Gregorian: %1</source>
         <comment>the same day&apos;s date</comment>
-        <translation>grégorien : %1</translation>
+        <translation>grégorien&#xa0;: %1</translation>
     </message>
     <message>
         <source>Julian: %1</source>
         <comment>the same day&apos;s date</comment>
-        <translation>julien : %1</translation>
+        <translation>julien&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1; %2; JDN %3</source>
         <comment>the day&apos;s facts, its date in the other calendar, its Julian Day Number</comment>
-        <translation>%1 ; %2 ; jour julien %3</translation>
+        <translation>%1&#xa0;; %2&#xa0;; jour julien %3</translation>
     </message>
     <message>
         <source>%1; JDN %2</source>
         <comment>the day&apos;s facts, its Julian Day Number</comment>
-        <translation>%1 ; jour julien %2</translation>
+        <translation>%1&#xa0;; jour julien %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>the feasts of the day, then its facts</comment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -826,16 +840,16 @@ le calendrier julien vaut jusqu’à la veille :</translation>
     </message>
     <message>
         <source>Choose a month from the list: %1.</source>
-        <translation>Choisissez un mois dans la liste : %1.</translation>
+        <translation>Choisissez un mois dans la liste&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Choose a digit from the list: %1.</source>
-        <translation>Choisissez un chiffre dans la liste : %1.</translation>
+        <translation>Choisissez un chiffre dans la liste&#xa0;: %1.</translation>
     </message>
     <message>
         <source>“%1” is not in the list. %2</source>
         <comment>what was typed, then what to choose</comment>
-        <translation>« %1 » n’est pas dans la liste. %2</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas dans la liste. %2</translation>
     </message>
     <message>
         <source>today</source>
@@ -941,7 +955,7 @@ le calendrier julien vaut jusqu’à la veille :</translation>
     <message>
         <source>Printing is not available: %1</source>
         <comment>why the print module could not be loaded</comment>
-        <translation>L’impression n’est pas disponible : %1</translation>
+        <translation>L’impression n’est pas disponible&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1038,7 +1052,7 @@ le calendrier julien vaut jusqu’à la veille :</translation>
     <message>
         <source>Requirment: WIN 9X</source>
         <comment>what the program needs to run</comment>
-        <translation>Configuration requise : WIN 9X</translation>
+        <translation>Configuration requise&#xa0;: WIN 9X</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -1102,7 +1116,7 @@ le calendrier julien vaut jusqu’à la veille :</translation>
     </message>
     <message>
         <source>&amp;Address:</source>
-        <translation>&amp;Adresse :</translation>
+        <translation>&amp;Adresse&#xa0;:</translation>
     </message>
     <message>
         <source>Working...</source>
@@ -1118,7 +1132,7 @@ le calendrier julien vaut jusqu’à la veille :</translation>
     <message>
         <source>Requirment: WIN 9x</source>
         <comment>what the program needs to run</comment>
-        <translation>Configuration : WIN 9x</translation>
+        <translation>Configuration&#xa0;: WIN 9x</translation>
     </message>
     <message>
         <source>© 2026 TEMPORIA developers</source>
@@ -1130,7 +1144,7 @@ le calendrier julien vaut jusqu’à la veille :</translation>
     </message>
     <message>
         <source>Freeware: everyone may copy and pass on TEMPORIA free of charge.</source>
-        <translation>Gratuiciel : chacun peut copier et diffuser TEMPORIA gratuitement.</translation>
+        <translation>Gratuiciel&#xa0;: chacun peut copier et diffuser TEMPORIA gratuitement.</translation>
     </message>
 </context>
 <context>
@@ -1139,7 +1153,7 @@ le calendrier julien vaut jusqu’à la veille :</translation>
         <source>Run-time error &apos;%1&apos;:
 
 %2</source>
-        <translation>Erreur d’exécution &apos;%1&apos; :
+        <translation>Erreur d’exécution &apos;%1&apos;&#xa0;:
 
 %2</translation>
     </message>

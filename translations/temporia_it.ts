@@ -179,16 +179,16 @@ il calendario giuliano vale fino al giorno prima:</translation>
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Print the month as text instead of opening windows: with YEAR alone the whole year, three months across; with MONTH alone that month of this year; with no arguments today&apos;s month. DAY is marked, and today wherever it is shown (see --color). The months and weekdays are named in the language of LC_TIME.</source>
-        <translation>Mostrare il mese come testo invece di aprire finestre: con solo YEAR l’intero anno, tre mesi per riga; con solo MONTH quel mese di quest’anno; senza argomenti il mese corrente. DAY viene segnato, e così il giorno di oggi ovunque compaia (vedere --color). I nomi dei mesi e dei giorni della settimana sono nella lingua di LC_TIME.</translation>
+        <source>Print the month as text instead of opening windows: with YEAR alone the whole year, three months across; with MONTH alone that month of this year; with no arguments today&apos;s month. DAY is marked, and today wherever it is shown (see --color). The months and weekdays are named in the language of LC_ALL, else LC_TIME, else --lang, else LANG.</source>
+        <translation>Mostrare il mese come testo invece di aprire finestre: con solo YEAR l’intero anno, tre mesi per riga; con solo MONTH quel mese di quest’anno; senza argomenti il mese corrente. DAY viene segnato, e così il giorno di oggi ovunque compaia (vedere --color). I nomi dei mesi e dei giorni della settimana sono nella lingua di LC_ALL, altrimenti di LC_TIME, altrimenti di --lang, altrimenti di LANG.</translation>
     </message>
     <message>
         <source>With --text, print the month before and the month after beside the month, each under its own title; January 0 and December 9999 show the two months that exist. Not with YEAR alone.</source>
         <translation>Con --text, mostrare il mese precedente e quello successivo accanto al mese, ciascuno sotto il proprio titolo; gennaio dell’anno 0 e dicembre del 9999 mostrano i due mesi che esistono. Non ammesso con solo YEAR.</translation>
     </message>
     <message>
-        <source>With --text, number the days within the year, 1 to 366, in columns three wide; a whole year then shows two months across.</source>
-        <translation>Con --text, numerare i giorni all’interno dell’anno, da 1 a 366, in colonne larghe tre caratteri; un anno intero mostra allora due mesi per riga.</translation>
+        <source>With --text, number the days within the year, 1 to 366, in columns three wide; a whole year, or -3, then shows two months across, to stay within 80 columns.</source>
+        <translation>Con --text, numerare i giorni all’interno dell’anno, da 1 a 366, in colonne larghe tre caratteri; un anno intero, o -3, mostra allora due mesi per riga, per restare entro 80 colonne.</translation>
     </message>
     <message>
         <source>Show the ISO 8601 week number before each week (in the text, in a first column headed &apos;Wk&apos;).</source>
@@ -223,8 +223,13 @@ il calendario giuliano vale fino al giorno prima:</translation>
         <translation>Aprire subito la finestra principale e il calendario, senza la finestra iniziale.</translation>
     </message>
     <message>
-        <source>Speak the language CODE (en, de, fr, es, it or pt) instead of the system&apos;s, in the windows and in these texts.</source>
-        <translation>Usare la lingua CODE (en, de, fr, es, it o pt) invece di quella del sistema, nelle finestre e in questi testi.</translation>
+        <source>Speak the language CODE (en, de, fr, es, it or pt) instead of the system&apos;s, in the windows and in these texts; the text names its months and weekdays in it too, unless LC_ALL or LC_TIME names a locale.</source>
+        <translation>Usare la lingua CODE (en, de, fr, es, it o pt) invece di quella del sistema, nelle finestre e in questi testi; anche i mesi e i giorni della settimana del testo sono in quella lingua, a meno che LC_ALL o LC_TIME indichino una localizzazione.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a month&apos;s name and its year, inside a message</comment>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
@@ -267,8 +272,12 @@ il calendario giuliano vale fino al giorno prima:</translation>
         <translation>Un calendario perpetuo per gli anni da 0 a 9999, con settimane da lunedì a domenica.</translation>
     </message>
     <message>
-        <source>The calendar opens on today&apos;s month, or on MONTH of YEAR; YEAR alone stands for its January, MONTH alone for that month of this year. MONTH is 1 to 12 or a month&apos;s name, in any case: an English one or its first three letters, or one in the language of LC_TIME, in full or as that language shortens it; YEAR is 0 to 9999. A number alone is a year: &apos;12&apos; is the year 12, not December. DAY MONTH YEAR names a day (DAY 1 to 31, in that month), and the calendar opens on its month.</source>
-        <translation>Il calendario si apre sul mese corrente, o sul mese MONTH dell’anno YEAR; YEAR da solo indica il suo gennaio, MONTH da solo quel mese di quest’anno. MONTH è un numero da 1 a 12 o il nome di un mese, in maiuscole o minuscole: un nome inglese o le sue prime tre lettere, oppure uno nella lingua di LC_TIME, per intero o abbreviato come lo abbrevia quella lingua; YEAR va da 0 a 9999. Un numero da solo è un anno: &apos;12&apos; è l’anno 12, non dicembre. DAY MONTH YEAR indica un giorno (DAY da 1 a 31, in quel mese), e il calendario si apre sul suo mese.</translation>
+        <source>The calendar opens on today&apos;s month, or on MONTH of YEAR; YEAR alone stands for its January, MONTH alone for that month of this year. MONTH is 1 to 12 or a month&apos;s name, in any case: an English one or its first three letters, or one in the language the text names the months in (see --text), in full or as that language shortens it; YEAR is 0 to 9999. A number alone is a year: &apos;12&apos; is the year 12, not December. DAY MONTH YEAR names a day (DAY 1 to 31, in that month), and the calendar opens on its month.</source>
+        <translation>Il calendario si apre sul mese corrente, o sul mese MONTH dell’anno YEAR; YEAR da solo indica il suo gennaio, MONTH da solo quel mese di quest’anno. MONTH è un numero da 1 a 12 o il nome di un mese, in maiuscole o minuscole: un nome inglese o le sue prime tre lettere, oppure uno nella lingua in cui il testo nomina i mesi (vedere --text), per intero o abbreviato come lo abbrevia quella lingua; YEAR va da 0 a 9999. Un numero da solo è un anno: &apos;12&apos; è l’anno 12, non dicembre. DAY MONTH YEAR indica un giorno (DAY da 1 a 31, in quel mese), e il calendario si apre sul suo mese.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not en, de, fr, es, it or pt for &apos;--lang&apos;</source>
+        <translation>&apos;%1&apos; non è en, de, fr, es, it o pt per &apos;--lang&apos;</translation>
     </message>
     <message>
         <source>An argument that begins with &apos;-&apos; is an option, and one not listed below is refused, a negative number such as &apos;-5&apos; too; after &apos;--&apos; every argument is DAY, MONTH or YEAR.</source>
@@ -591,6 +600,11 @@ il calendario giuliano vale fino al giorno prima:</translation>
         <source>%1 %2</source>
         <comment>a day and its month</comment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>taken as %1 %2 %3</source>
+        <comment>a typed date whose numbers name two days in two orders: the day, the month&apos;s name and the year it was read as</comment>
+        <translation>inteso come %1 %2 %3</translation>
     </message>
 </context>
 <context>

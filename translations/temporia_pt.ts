@@ -179,16 +179,16 @@ o calendário juliano vale até o dia anterior:</translation>
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Print the month as text instead of opening windows: with YEAR alone the whole year, three months across; with MONTH alone that month of this year; with no arguments today&apos;s month. DAY is marked, and today wherever it is shown (see --color). The months and weekdays are named in the language of LC_TIME.</source>
-        <translation>Mostrar o mês como texto em vez de abrir janelas: só com YEAR, o ano inteiro, três meses lado a lado; só com MONTH, esse mês deste ano; sem argumentos, o mês atual. DAY é marcado, assim como o dia de hoje, onde quer que apareça (ver --color). Os meses e os dias da semana são nomeados no idioma de LC_TIME.</translation>
+        <source>Print the month as text instead of opening windows: with YEAR alone the whole year, three months across; with MONTH alone that month of this year; with no arguments today&apos;s month. DAY is marked, and today wherever it is shown (see --color). The months and weekdays are named in the language of LC_ALL, else LC_TIME, else --lang, else LANG.</source>
+        <translation>Mostrar o mês como texto em vez de abrir janelas: só com YEAR, o ano inteiro, três meses lado a lado; só com MONTH, esse mês deste ano; sem argumentos, o mês atual. DAY é marcado, assim como o dia de hoje, onde quer que apareça (ver --color). Os meses e os dias da semana são nomeados no idioma de LC_ALL, senão no de LC_TIME, senão no de --lang, senão no de LANG.</translation>
     </message>
     <message>
         <source>With --text, print the month before and the month after beside the month, each under its own title; January 0 and December 9999 show the two months that exist. Not with YEAR alone.</source>
         <translation>Com --text, mostrar o mês anterior e o seguinte ao lado do mês, cada um sob o seu próprio título; janeiro do ano 0 e dezembro de 9999 mostram os dois meses que existem. Não se aplica só com YEAR.</translation>
     </message>
     <message>
-        <source>With --text, number the days within the year, 1 to 366, in columns three wide; a whole year then shows two months across.</source>
-        <translation>Com --text, numerar os dias dentro do ano, de 1 a 366, em colunas de três caracteres de largura; um ano inteiro mostra então dois meses lado a lado.</translation>
+        <source>With --text, number the days within the year, 1 to 366, in columns three wide; a whole year, or -3, then shows two months across, to stay within 80 columns.</source>
+        <translation>Com --text, numerar os dias dentro do ano, de 1 a 366, em colunas de três caracteres de largura; um ano inteiro, ou -3, mostra então dois meses lado a lado, para não passar de 80 colunas.</translation>
     </message>
     <message>
         <source>Show the ISO 8601 week number before each week (in the text, in a first column headed &apos;Wk&apos;).</source>
@@ -223,8 +223,13 @@ o calendário juliano vale até o dia anterior:</translation>
         <translation>Abrir logo a janela principal e o calendário, sem a janela de abertura.</translation>
     </message>
     <message>
-        <source>Speak the language CODE (en, de, fr, es, it or pt) instead of the system&apos;s, in the windows and in these texts.</source>
-        <translation>Usar o idioma CODE (en, de, fr, es, it ou pt) em vez do idioma do sistema, nas janelas e nestes textos.</translation>
+        <source>Speak the language CODE (en, de, fr, es, it or pt) instead of the system&apos;s, in the windows and in these texts; the text names its months and weekdays in it too, unless LC_ALL or LC_TIME names a locale.</source>
+        <translation>Usar o idioma CODE (en, de, fr, es, it ou pt) em vez do idioma do sistema, nas janelas e nestes textos; o texto nomeia também nele os seus meses e dias da semana, a não ser que LC_ALL ou LC_TIME indiquem uma localização.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a month&apos;s name and its year, inside a message</comment>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
@@ -267,8 +272,12 @@ o calendário juliano vale até o dia anterior:</translation>
         <translation>Um calendário perpétuo para os anos de 0 a 9999, com semanas de segunda-feira a domingo.</translation>
     </message>
     <message>
-        <source>The calendar opens on today&apos;s month, or on MONTH of YEAR; YEAR alone stands for its January, MONTH alone for that month of this year. MONTH is 1 to 12 or a month&apos;s name, in any case: an English one or its first three letters, or one in the language of LC_TIME, in full or as that language shortens it; YEAR is 0 to 9999. A number alone is a year: &apos;12&apos; is the year 12, not December. DAY MONTH YEAR names a day (DAY 1 to 31, in that month), and the calendar opens on its month.</source>
-        <translation>O calendário abre no mês atual, ou no mês MONTH do ano YEAR; YEAR sozinho indica o seu janeiro, MONTH sozinho esse mês deste ano. MONTH é um número de 1 a 12 ou o nome de um mês, em maiúsculas ou minúsculas: um nome inglês ou as suas três primeiras letras, ou um no idioma de LC_TIME, por extenso ou abreviado como esse idioma o abrevia; YEAR vai de 0 a 9999. Um número sozinho é um ano: &apos;12&apos; é o ano 12, não dezembro. DAY MONTH YEAR indica um dia (DAY de 1 a 31, nesse mês), e o calendário abre no seu mês.</translation>
+        <source>The calendar opens on today&apos;s month, or on MONTH of YEAR; YEAR alone stands for its January, MONTH alone for that month of this year. MONTH is 1 to 12 or a month&apos;s name, in any case: an English one or its first three letters, or one in the language the text names the months in (see --text), in full or as that language shortens it; YEAR is 0 to 9999. A number alone is a year: &apos;12&apos; is the year 12, not December. DAY MONTH YEAR names a day (DAY 1 to 31, in that month), and the calendar opens on its month.</source>
+        <translation>O calendário abre no mês atual, ou no mês MONTH do ano YEAR; YEAR sozinho indica o seu janeiro, MONTH sozinho esse mês deste ano. MONTH é um número de 1 a 12 ou o nome de um mês, em maiúsculas ou minúsculas: um nome inglês ou as suas três primeiras letras, ou um no idioma em que o texto nomeia os meses (ver --text), por extenso ou abreviado como esse idioma o abrevia; YEAR vai de 0 a 9999. Um número sozinho é um ano: &apos;12&apos; é o ano 12, não dezembro. DAY MONTH YEAR indica um dia (DAY de 1 a 31, nesse mês), e o calendário abre no seu mês.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not en, de, fr, es, it or pt for &apos;--lang&apos;</source>
+        <translation>&apos;%1&apos; não é en, de, fr, es, it nem pt para &apos;--lang&apos;</translation>
     </message>
     <message>
         <source>An argument that begins with &apos;-&apos; is an option, and one not listed below is refused, a negative number such as &apos;-5&apos; too; after &apos;--&apos; every argument is DAY, MONTH or YEAR.</source>
@@ -591,6 +600,11 @@ o calendário juliano vale até o dia anterior:</translation>
         <source>%1 %2</source>
         <comment>a day and its month</comment>
         <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>taken as %1 %2 %3</source>
+        <comment>a typed date whose numbers name two days in two orders: the day, the month&apos;s name and the year it was read as</comment>
+        <translation>entendido como %1 de %2 de %3</translation>
     </message>
 </context>
 <context>

@@ -157,8 +157,9 @@ void DateGoto::go()
     const QString text = m_field->text();
     // "today" and a date without a year as the calendar shown names today.
     const engine::Date today = m_grid.today();
+    const QLocale locale = rt::languageLocale();
     const std::variant<DateInput, QString> read =
-        readDate(text, rt::languageLocale(), today.year, today.month, today.day, m_grid.calendarSystem());
+        readDate(text, locale, today.year, today.month, today.day, m_grid.calendarSystem());
     if (const auto *why = std::get_if<QString>(&read)) {
         // Where the person is looking; the text stays for correction.
         rt::services().messages->beep();
@@ -172,6 +173,9 @@ void DateGoto::go()
     m_going = false;
     if (where.kind == DateInput::Kind::Day) {
         m_grid.chooseDay({where.year, where.month, where.day});
+        // "1/2/2000" names two days: say under the day which one it was taken as.
+        if (where.ambiguous)
+            rt::Balloon::show(m_grid.dayCell(m_grid.cellOf(where.day)), takenAs(where, locale));
         return;
     }
     m_grid.showMonth(where.year, where.month);

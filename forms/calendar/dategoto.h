@@ -4,7 +4,9 @@
 // in the system's locale). Enter goes there: a day is chosen (marked and
 // focused), a month or a year is shown from its 1st. A text that names no
 // date stays in the field for correction, the reason under it, and nothing
-// else changes. Esc, or a click elsewhere, closes the field and gives the
+// else changes. A date whose numbers name two days in two orders ("1/2/2000")
+// goes to the locale's reading, and a note under the day says which day it
+// was taken as. Esc, or a click elsewhere, closes the field and gives the
 // focus back. Up and Down recall the dates gone to in this run, newest
 // first, as an address bar does; they are kept nowhere else.
 #pragma once

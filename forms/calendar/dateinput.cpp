@@ -11,6 +11,7 @@
 #include <bit>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace {
@@ -89,11 +90,12 @@ QString quoted(const QString &text)
 // A number or a word of the text.
 struct Part {
     bool number = false;
-    QString word;         // as typed
-    QString folded;       // the word case-folded, for comparing
-    int value = 0;        // a number's value, at most numberCap
-    qsizetype digits = 0; // digits as typed, leading zeros included
-    bool ordinal = false; // "14th"
+    QString word;             // as typed
+    QString folded;           // the word case-folded, for comparing
+    int value = 0;            // a number's value, at most numberCap
+    qsizetype digits = 0;     // digits as typed, leading zeros included
+    bool ordinal = false;     // "14th"
+    bool afterHyphen = false; // joined to the part before by a hyphen alone: "07" in "1789-07"
 
     // Written with three digits or more: a year, where the position does not say.
     [[nodiscard]] bool yearLike() const { return digits >= 3; }
@@ -131,16 +133,21 @@ std::optional<std::vector<Part>> partsOf(const QString &text, const QLocale &loc
 {
     std::vector<Part> parts;
     bool separated = true;
+    QString between; // the blanks and punctuation since the last part
     const qsizetype size = text.size();
     qsizetype i = 0;
     while (i < size) {
         const QChar c = text.at(i);
         if (isBlank(c) || isPunctuation(c)) {
             separated = true;
+            if (between.size() < 2)
+                between += c;
             ++i;
             continue;
         }
         Part part;
+        part.afterHyphen = !parts.empty() && between == QLatin1String("-");
+        between.clear();
         if (c.isDigit()) {
             part.number = true;
             for (; i < size && text.at(i).isDigit(); ++i) {
@@ -222,6 +229,7 @@ private:
 struct NumericOrder {
     bool yearFirst = false;
     bool monthFirst = false; // the month before the day
+    bool hyphens = false;    // between them, as Dutch writes "14-07-1789"
 };
 
 NumericOrder numericOrder(const QLocale &locale)
@@ -230,6 +238,7 @@ NumericOrder numericOrder(const QLocale &locale)
     qsizetype day = -1;
     qsizetype month = -1;
     qsizetype year = -1;
+    bool hyphens = false;
     bool literal = false; // within quotes
     for (qsizetype i = 0; i < format.size(); ++i) {
         const QChar c = format.at(i);
@@ -237,6 +246,8 @@ NumericOrder numericOrder(const QLocale &locale)
             literal = !literal;
         else if (literal)
             continue;
+        else if (c == QLatin1Char('-'))
+            hyphens = true;
         else if (c == QLatin1Char('d') && day < 0)
             day = i;
         else if (c == QLatin1Char('M') && month < 0)
@@ -246,7 +257,7 @@ NumericOrder numericOrder(const QLocale &locale)
     }
     if (day < 0 || month < 0 || year < 0)
         return {};
-    return {year < day && year < month, month < day};
+    return {year < day && year < month, month < day, hyphens};
 }
 
 // What reading needs of a locale, asked of it once: the locale's data comes
@@ -271,6 +282,19 @@ const LocaleReading &readingFor(const QLocale &locale)
     if (!last || last->locale != locale)
         last.emplace(locale);
     return *last;
+}
+
+// One way to read a date's numbers.
+struct Numbers {
+    int year;
+    int month;
+    int day;
+};
+
+// Day and month of `year` from two numbers, the month first or not.
+Numbers inOrder(int year, const Part &first, const Part &second, bool monthFirst)
+{
+    return monthFirst ? Numbers{year, first.value, second.value} : Numbers{year, second.value, first.value};
 }
 
 // The answers for one text, each a date or the reason, the text quoted.
@@ -372,19 +396,30 @@ public:
         return DateInput{DateInput::Kind::Day, year, month, day};
     }
 
-    // Day and month in either order: the locale's if it gives a date, else the
-    // other's; giving none, the reason of the first with a month that exists.
-    [[nodiscard]] Reading dayAndMonth(int year, const Part &first, const Part &second, bool monthFirst) const
+    // The first of the readings, in the order preferred, that gives a date,
+    // ambiguous when a later one gives another day; giving none, the reason
+    // of the first with a month that exists.
+    [[nodiscard]] Reading firstDay(std::span<const Numbers> readings) const
     {
-        const int preferredMonth = monthFirst ? first.value : second.value;
-        const int otherMonth = monthFirst ? second.value : first.value;
-        Reading preferred = day(year, preferredMonth, monthFirst ? second.value : first.value);
-        if (std::holds_alternative<DateInput>(preferred))
-            return preferred;
-        Reading other = day(year, otherMonth, monthFirst ? first.value : second.value);
-        if (std::holds_alternative<DateInput>(other) || (monthProblem(preferredMonth) && !monthProblem(otherMonth)))
-            return other;
-        return preferred;
+        std::optional<DateInput> taken;
+        for (const Numbers &n : readings) {
+            const Reading reading = day(n.year, n.month, n.day);
+            const auto *date = std::get_if<DateInput>(&reading);
+            if (!date)
+                continue;
+            if (!taken) {
+                taken = *date;
+            } else if (*date != *taken) {
+                taken->ambiguous = true;
+                break;
+            }
+        }
+        if (taken)
+            return *taken;
+        const auto withMonth =
+            std::find_if(readings.begin(), readings.end(), [&](const Numbers &n) { return !monthProblem(n.month); });
+        const Numbers &reason = withMonth != readings.end() ? *withMonth : readings.front();
+        return day(reason.year, reason.month, reason.day);
     }
 
 private:
@@ -418,18 +453,26 @@ Reading numbers(const Answers &answers, const std::vector<Part> &parts, const QL
             return answers.month(a.value, b.value);
         if (b.yearLike() && !a.yearLike())
             return answers.month(b.value, a.value);
-        if (!a.yearLike() && !b.yearLike())
-            return answers.dayAndMonth(todayYear, a, b, order.monthFirst);
+        if (!a.yearLike() && !b.yearLike()) {
+            const std::array readings{inOrder(todayYear, a, b, order.monthFirst),
+                                      inOrder(todayYear, a, b, !order.monthFirst)};
+            return answers.firstDay(readings);
+        }
         return answers.notADate();
     }
     const Part &c = parts[2];
     // The year stands first or last.
     if ((b.yearLike() && !a.yearLike() && !c.yearLike()) || (a.yearLike() && c.yearLike()))
         return answers.notADate();
-    const bool yearFirst = a.yearLike() || (!c.yearLike() && order.yearFirst);
-    if (yearFirst)
+    if (a.yearLike() || (!c.yearLike() && order.yearFirst))
         return answers.day(a.value, b.value, c.value);
-    return answers.dayAndMonth(c.value, a, b, order.monthFirst);
+    // Hyphens alone are ISO 8601's, year first, its year of any length
+    // ("0-01-01", "12-3-4"), where the locale writes its own dates otherwise:
+    // taken if it gives a date, else the year last as the locale has it.
+    const std::array readings{Numbers{a.value, b.value, c.value}, inOrder(c.value, a, b, order.monthFirst),
+                              inOrder(c.value, a, b, !order.monthFirst)};
+    const bool iso = b.afterHyphen && c.afterHyphen && !c.yearLike() && !order.hyphens;
+    return answers.firstDay(std::span(readings).subspan(iso ? 0 : 1));
 }
 
 // A month's name with up to two numbers around it.
@@ -523,4 +566,12 @@ std::variant<DateInput, QString> readDate(const QString &text, const QLocale &lo
         return answers.severalMonths(word.word, months);
     const int month = std::countr_zero(months) + 1;
     return named(answers, *parts, month, todayYear);
+}
+
+QString takenAs(const DateInput &date, const QLocale &locale)
+{
+    return QCoreApplication::translate("DateInput", "taken as %1 %2 %3",
+                                       "a typed date whose numbers name two days in two orders: the day, the "
+                                       "month's name and the year it was read as")
+        .arg(QString::number(date.day), monthInMessage(locale, date.month), QString::number(date.year));
 }

@@ -62,14 +62,15 @@ constexpr std::array<OptionHelp, 14> optionHelp{{
                        "Print the month as text instead of opening windows: with YEAR alone the whole year, three "
                        "months across; with MONTH alone that month of this year; with no arguments today's month. "
                        "DAY is marked, and today wherever it is shown (see --color). The months and weekdays are "
-                       "named in the language of LC_TIME.")},
+                       "named in the language of LC_ALL, else LC_TIME, else --lang, else LANG.")},
     {"-3, --three",
      QT_TRANSLATE_NOOP("CommandLine", "With --text, print the month before and the month after beside the month, "
                                       "each under its own title; January 0 and December 9999 show the two months "
                                       "that exist. Not with YEAR alone.")},
     {"-j, --day-of-year",
      QT_TRANSLATE_NOOP("CommandLine", "With --text, number the days within the year, 1 to 366, in columns "
-                                      "three wide; a whole year then shows two months across.")},
+                                      "three wide; a whole year, or -3, then shows two months across, to stay "
+                                      "within 80 columns.")},
     {"-w, --week-numbers",
      QT_TRANSLATE_NOOP("CommandLine", "Show the ISO 8601 week number before each week (in the text, in a "
                                       "first column headed 'Wk').")},
@@ -104,7 +105,8 @@ constexpr std::array<OptionHelp, 14> optionHelp{{
      QT_TRANSLATE_NOOP("CommandLine", "Open the frame and the calendar at once, without the opening window.")},
     {"    --lang=CODE",
      QT_TRANSLATE_NOOP("CommandLine", "Speak the language CODE (en, de, fr, es, it or pt) instead of the "
-                                      "system's, in the windows and in these texts.")},
+                                      "system's, in the windows and in these texts; the text names its months "
+                                      "and weekdays in it too, unless LC_ALL or LC_TIME names a locale.")},
     {"-h, --help", QT_TRANSLATE_NOOP("CommandLine", "Show this help and exit.")},
     {"-v, --version", QT_TRANSLATE_NOOP("CommandLine", "Show the version and exit.")},
 }};
@@ -190,20 +192,37 @@ std::optional<int> number(const QString &word, int digits)
 }
 
 // The locale of the dates, whose names --text shows and MONTH takes beside
-// the English ones: LC_ALL, else LC_TIME, else LANG, as terminal calendars
-// take it. None in English, C or POSIX, whose names are the English ones.
+// the English ones: LC_ALL, else LC_TIME, as terminal calendars take them;
+// where neither names one, the language --lang chose, else LANG. None in
+// English, C or POSIX, whose names are the English ones.
 std::optional<QLocale> timeLocale()
 {
-    for (const char *variable : {"LC_ALL", "LC_TIME", "LANG"}) {
+    const auto withNames = [](const QLocale &locale) {
+        const bool english = locale.language() == QLocale::C || locale.language() == QLocale::English;
+        return english ? std::nullopt : std::optional<QLocale>(locale);
+    };
+    for (const char *variable : {"LC_ALL", "LC_TIME"}) {
         const QString name = qEnvironmentVariable(variable);
-        if (name.isEmpty())
-            continue;
-        const QLocale locale(name);
-        if (locale.language() == QLocale::C || locale.language() == QLocale::English)
-            return std::nullopt;
-        return locale;
+        if (!name.isEmpty())
+            return withNames(QLocale(name));
     }
-    return std::nullopt;
+    if (!g_requested.isEmpty())
+        return withNames(rt::localeOf(spokenLanguage()));
+    const QString name = qEnvironmentVariable("LANG");
+    return name.isEmpty() ? std::nullopt : withNames(QLocale(name));
+}
+
+// "June 1789" inside a message: in the language the message speaks, whatever
+// the language of the text's names.
+QString monthInMessage(int year, int month)
+{
+    const QString language = spokenLanguage();
+    const std::string_view english = engine::monthName[static_cast<std::size_t>(month - 1)];
+    const QString name = language == QStringLiteral("en")
+                             ? QString::fromLatin1(english.data(), static_cast<qsizetype>(english.size()))
+                             : rt::localeOf(language).monthName(month, QLocale::LongFormat);
+    return translate("CommandLine", "%1 %2", "a month's name and its year, inside a message")
+        .arg(name, QString::number(year));
 }
 
 // "february" or "feb" in any case; in the language of the dates, a month's
@@ -377,8 +396,9 @@ QString helpText(const QString &program)
         translate("CommandLine",
                   "The calendar opens on today's month, or on MONTH of YEAR; YEAR alone stands for its January, "
                   "MONTH alone for that month of this year. MONTH is 1 to 12 or a month's name, in any case: an "
-                  "English one or its first three letters, or one in the language of LC_TIME, in full or as that "
-                  "language shortens it; YEAR is 0 to 9999. A number alone is a year: '12' is the year 12, not "
+                  "English one or its first three letters, or one in the language the text names the months in "
+                  "(see --text), in full or as that language shortens it; YEAR is 0 to 9999. A number alone is a year: "
+                  "'12' is the year 12, not "
                   "December. DAY MONTH YEAR names a day (DAY 1 to 31, in that month), and the calendar opens on "
                   "its month."),
         translate("CommandLine",
@@ -419,7 +439,8 @@ CommandLine readCommandLine(const QStringList &arguments, const QDate &today, co
     for (const QString &argument : arguments.mid(1)) {
         if (argument == QStringLiteral("--"))
             break;
-        if (argument.startsWith(QStringLiteral("--lang=")))
+        // A language it does not speak is refused below, in the system's.
+        if (argument.startsWith(QStringLiteral("--lang=")) && rt::speaks(argument.mid(7)))
             g_requested = argument.mid(7);
     }
     CommandLine result;
@@ -480,6 +501,9 @@ CommandLine readCommandLine(const QStringList &arguments, const QDate &today, co
                 language = argument.section(QLatin1Char('='), 1);
                 if (language.isEmpty())
                     return refuse(translate("CommandLine", "'--lang' needs a language, such as '--lang=de'"));
+                if (!rt::speaks(language))
+                    return refuse(
+                        translate("CommandLine", "'%1' is not en, de, fr, es, it or pt for '--lang'").arg(language));
                 continue;
             }
             const auto known = std::find_if(switches.begin(), switches.end(), [&](const Switch &option) {
@@ -553,8 +577,8 @@ CommandLine readCommandLine(const QStringList &arguments, const QDate &today, co
         if (!year)
             return refuse(translate("CommandLine", "year '%1' is not 0 to 9999").arg(words[m + 1]));
         if (day && !calendar.isValid({*year, *month, *day}))
-            return refuse(translate("CommandLine", "day '%1' is not in %2")
-                              .arg(words[0], QString::fromStdString(engine::monthTitle(*year, *month, textNames()))));
+            return refuse(
+                translate("CommandLine", "day '%1' is not in %2").arg(words[0], monthInMessage(*year, *month)));
     } else if (words.size() == 1) {
         // A number alone is a year, "12" as much as "1900"; a month's name
         // alone is that month of this year.

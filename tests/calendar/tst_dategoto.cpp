@@ -5,6 +5,7 @@
 #include "calendar/form1.h"
 #include "calendarcells.h"
 #include "doubles.h"
+#include "language.h"
 #include "webdouble.h"
 
 #include <QContextMenuEvent>
@@ -185,6 +186,7 @@ private slots:
         QTest::addColumn<bool>("chosen");
         QTest::newRow("a day") << "14 July 1789" << 1789 << 7 << 14 << true;
         QTest::newRow("a day in numbers") << "1789-07-14" << 1789 << 7 << 14 << true;
+        QTest::newRow("ISO's order, the year 0 in one digit") << "0-01-01" << 0 << 1 << 1 << true;
         QTest::newRow("after the leap shift") << "1 April 2024" << 2024 << 4 << 1 << true;
         QTest::newRow("the 3200 February's last day") << "28 Feb 3200" << 3200 << 2 << 28 << true;
         QTest::newRow("the last day") << "31 December 9999" << 9999 << 12 << 31 << true;
@@ -224,6 +226,48 @@ private slots:
         }
         QCOMPARE(marks(f), expected);
         QCOMPARE(f.chosenDay().has_value(), chosen);
+        QCOMPARE(d.messages.beeps, 0);
+    }
+
+    // Numbers two orders read as two days go to the locale's reading (in
+    // English windows the system's), and a note under the day says which
+    // day it was taken as (tst_languages: in each language), until the next
+    // key; a date read one way only goes without one.
+    void aDateReadTwoWaysSaysWhichDayItWasTaken_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("note");
+        QTest::newRow("day and month either way") << "01/02/2000" << true;
+        QTest::newRow("ISO's order, or the year last") << "12-3-4" << true;
+        QTest::newRow("this year's") << "1/2" << true;
+        QTest::newRow("one order only") << "13/02/2000" << false;
+        QTest::newRow("the same day both ways") << "5/5/2000" << false;
+        QTest::newRow("the year 0 in ISO's order") << "0-01-01" << false;
+    }
+    void aDateReadTwoWaysSaysWhichDayItWasTaken()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, note);
+        testing::ProgramDoubles d;
+        Form1 &f = testing::shownCalendar();
+        f.monthc->setFocus();
+        goTo(typed);
+        const auto read = readDate(typed, rt::languageLocale(), 2026, 6, 15);
+        QVERIFY(std::holds_alternative<DateInput>(read));
+        const DateInput where = std::get<DateInput>(read);
+        QCOMPARE(cells(f), expectedCells(where.year, where.month));
+        QCOMPARE(focusedCellText(), QString::number(where.day));
+        QCOMPARE(where.ambiguous, note);
+        if (!note) {
+            QVERIFY(!rt::Balloon::current());
+            return;
+        }
+        QVERIFY(rt::Balloon::current());
+        QCOMPARE(rt::Balloon::current()->control(), QApplication::focusWidget());
+        QCOMPARE(rt::Balloon::current()->text(), takenAs(where, rt::languageLocale()));
+        QVERIFY(rt::Balloon::current()->text().startsWith(QStringLiteral("taken as %1 ").arg(where.day)));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QVERIFY(!rt::Balloon::current());
         QCOMPARE(d.messages.beeps, 0);
     }
 

@@ -80,6 +80,23 @@ private slots:
                                          << "de_DE" << day << 89 << 7 << 14;
         QTest::newRow("short year first, Swedish") << "89-7-14"
                                                    << "sv_SE" << day << 89 << 7 << 14;
+        // Hyphens alone: ISO 8601's order, the year first whatever its length,
+        // unless the locale writes its own dates with hyphens or only the year
+        // last gives a date.
+        QTest::newRow("ISO, year 0 in one digit") << "0-01-01"
+                                                  << "en_GB" << day << 0 << 1 << 1;
+        QTest::newRow("ISO, year 0 in one digit, US") << "0-1-1"
+                                                      << "en_US" << day << 0 << 1 << 1;
+        QTest::newRow("ISO, a year of two digits") << "12-3-4"
+                                                   << "C" << day << 12 << 3 << 4;
+        QTest::newRow("ISO gives none: year last") << "31-12-99"
+                                                   << "en_GB" << day << 99 << 12 << 31;
+        QTest::newRow("hyphens, Dutch: its own order") << "14-7-89"
+                                                       << "nl_NL" << day << 89 << 7 << 14;
+        QTest::newRow("hyphens, Dutch, short numbers") << "1-2-3"
+                                                       << "nl_NL" << day << 3 << 2 << 1;
+        QTest::newRow("slashes: the locale's order") << "12/3/4"
+                                                     << "en_GB" << day << 4 << 3 << 12;
         QTest::newRow("day and month, this year") << "14.7."
                                                   << "de_DE" << day << todayYear << 7 << 14;
         QTest::newRow("name and day, this year") << "July 14"
@@ -202,6 +219,12 @@ private slots:
         QTest::newRow("no month either way") << "13/13/1789"
                                              << "en_US"
                                              << "“13/13/1789”: there is no month 13";
+        QTest::newRow("ISO, no month 13") << "0-13-01"
+                                          << "en_GB"
+                                          << "“0-13-01”: there is no month 13";
+        QTest::newRow("ISO, no 30 February, nor any other order") << "0-02-30"
+                                                                  << "en_GB"
+                                                                  << "“0-02-30”: February 0 has 28 days";
     }
     void rejected()
     {
@@ -211,6 +234,72 @@ private slots:
         const auto reading = read(text, locale);
         QVERIFY2(std::holds_alternative<QString>(reading), qPrintable(text));
         QCOMPARE(std::get<QString>(reading), reason);
+    }
+
+    // Numbers that two orders read as two days: the first reading is taken,
+    // marked ambiguous, and the person told which day it was; the same day
+    // both ways, or one order alone giving a day, is no ambiguity.
+    void saysWhichDayTwoReadingsWereTakenAs_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("taken"); // year-month-day
+        QTest::addColumn<QString>("said");  // empty: not ambiguous
+        QTest::newRow("day first") << "01/02/2000"
+                                   << "en_GB"
+                                   << "2000-2-1"
+                                   << "taken as 1 February 2000";
+        QTest::newRow("month first") << "01/02/2000"
+                                     << "en_US"
+                                     << "2000-1-2"
+                                     << "taken as 2 January 2000";
+        QTest::newRow("this year's") << "1.2."
+                                     << "de_DE"
+                                     << "2026-2-1"
+                                     << "taken as 1 February 2026";
+        QTest::newRow("ISO first, the year last too") << "12-3-4"
+                                                      << "en_GB"
+                                                      << "12-3-4"
+                                                      << "taken as 4 March 12";
+        QTest::newRow("ISO failing, the year last both ways") << "10-11-99"
+                                                              << "en_GB"
+                                                              << "99-11-10"
+                                                              << "taken as 10 November 99";
+        QTest::newRow("one order only") << "13/02/2000"
+                                        << "en_GB"
+                                        << "2000-2-13"
+                                        << "";
+        QTest::newRow("the same day") << "5/5/2000"
+                                      << "en_US"
+                                      << "2000-5-5"
+                                      << "";
+        QTest::newRow("ISO, year 0") << "0-01-01"
+                                     << "en_GB"
+                                     << "0-1-1"
+                                     << "";
+        QTest::newRow("four-digit year first") << "2000-01-02"
+                                               << "en_GB"
+                                               << "2000-1-2"
+                                               << "";
+        QTest::newRow("a name") << "1 Feb 2000"
+                                << "en_US"
+                                << "2000-2-1"
+                                << "";
+    }
+    void saysWhichDayTwoReadingsWereTakenAs()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, locale);
+        QFETCH(QString, taken);
+        QFETCH(QString, said);
+        const auto reading = read(text, locale);
+        if (const auto *reason = std::get_if<QString>(&reading))
+            QFAIL(qPrintable(*reason));
+        const DateInput date = std::get<DateInput>(reading);
+        QCOMPARE(QStringLiteral("%1-%2-%3").arg(date.year).arg(date.month).arg(date.day), taken);
+        QCOMPARE(date.ambiguous, !said.isEmpty());
+        if (date.ambiguous)
+            QCOMPARE(takenAs(date, QLocale(locale)), said);
     }
 
     // The inputs the fuzzer kept (scripts/fuzz.sh dateinput), each giving a

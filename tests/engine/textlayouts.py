@@ -23,7 +23,9 @@ right), the weekdays, then the weeks, day numbers right-aligned in columns
 two wide (three with -j) and one apart; with -w a first column "Wk" with the
 week number right-aligned in two. Months side by side stand six blanks apart
 (four with -w), a year three across (two with -j) under its centred number
-and a blank line before each row of months. No line ends in a blank.
+and a blank line before each row of months; the three months of -3 with -j
+two across too, the third under the first two after a blank line, as three
+would be 93 columns wide. No line ends in a blank.
 """
 import calendar
 import datetime
@@ -92,7 +94,8 @@ def three_text(year, month, w, j):
         y, m = divmod(year * 12 + month - 1 + step, 12)
         if 0 <= y <= 9999:
             blocks.append(block(y, m + 1, "%s %d" % (NAMES[m], y), w, j))
-    return side_by_side(blocks, w)
+    across = 2 if j else 3
+    return "\n".join(side_by_side(blocks[i:i + across], w) for i in range(0, len(blocks), across))
 
 
 def year_text(year, w, j):

@@ -411,6 +411,42 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
+    // A typed date whose numbers name two days goes to the language's order,
+    // and the note under the day says, in the language, which day it took.
+    void aDateReadTwoWaysIsToldInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("de") << "de"
+                            << "gelesen als 1. Februar 2000";
+        QTest::newRow("fr") << "fr"
+                            << "compris comme le 1 février 2000";
+        QTest::newRow("es") << "es"
+                            << "entendido como 1 de febrero de 2000";
+        QTest::newRow("it") << "it"
+                            << "inteso come 1 febbraio 2000";
+        QTest::newRow("pt") << "pt"
+                            << "entendido como 1 de fevereiro de 2000";
+    }
+    void aDateReadTwoWaysIsToldInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, note);
+        const Speaking speaking(language);
+        testing::ProgramDoubles d;
+        Form1 &calendar = testing::shownCalendar();
+        QTest::keyClick(calendar.monthc, Qt::Key_G, Qt::ControlModifier);
+        QLineEdit *field = nullptr;
+        QTRY_VERIFY((field = qobject_cast<QLineEdit *>(QApplication::focusWidget())) != nullptr);
+        field->insert(QStringLiteral("01/02/2000"));
+        QTest::keyClick(field, Qt::Key_Return);
+        const std::optional<engine::Date> chosen = calendar.chosenDay();
+        QVERIFY(chosen.has_value());
+        QCOMPARE(QDate(chosen->year, chosen->month, chosen->day), QDate(2000, 2, 1));
+        QVERIFY(rt::Balloon::current());
+        QCOMPARE(rt::Balloon::current()->text(), note);
+    }
+
     // A message about a typed date names the month in the language.
     void messagesNameTheMonthInTheLanguage()
     {

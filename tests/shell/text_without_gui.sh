@@ -48,6 +48,8 @@ check --help
 check --text -s -w 2 1900
 check --text 31 juin 1789
 unset LANGUAGE LC_TIME
+check --lang=fr --text -w 31 2 2000
+check --lang=de --text -3 -j 12 2026
 
 LD_LIBRARY_PATH=$shadow QT_QPA_PLATFORM=offscreen "$program" --no-splash >/dev/null 2>"$shadow/windows.stderr" </dev/null
 status=$?

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
-"""--text in the languages of LC_TIME: the month and weekday names against
-babel's copy of CLDR, the columns aligned as a terminal shows the letters,
-and a month typed in the language.
+"""--text in the languages of LC_TIME and of --lang: the month and weekday
+names against babel's copy of CLDR, the columns aligned as a terminal shows
+the letters, a month typed in the language, the months inside the messages,
+and every layout within a terminal's 80 columns.
 
     textlanguages.py PROGRAM
 
@@ -12,7 +13,15 @@ first two columns of its stand-alone abbreviation, dots left out. Alignment:
 every day number ends in the last column of a weekday's name, every title
 lies over its own month's columns, and all months of a row start in the
 same columns on every line.
+
+For each language of --lang, with no locale set: the text's names are the
+language's, and a day a month has not got is refused naming the month in
+the language of the message (as it stands in a date), never in English.
+
+Widths: every combination of -3, -j, -w and -s, with a month and with a year
+alone, in each language of --lang and each locale, stays within 80 columns.
 """
+import itertools
 import os
 import subprocess
 import sys
@@ -23,6 +32,9 @@ from babel.dates import get_day_names, get_month_names
 # The five languages of the program; Greek for long names in two-byte letters,
 # Japanese for letters two columns wide.
 LOCALES = ["de_DE", "fr_FR", "es_ES", "it_IT", "pt_PT", "el_GR", "ja_JP"]
+# The six languages --lang takes.
+LANGUAGES = ["en", "de", "fr", "es", "it", "pt"]
+COLUMNS = 80
 
 
 def width(text):
@@ -55,13 +67,20 @@ def tokens(line):
     return found
 
 
-def run(program, locale, *arguments):
+def run_as(program, locale, *arguments):
+    """(exit status, stdout, stderr) with LC_TIME set to `locale`, or no locale at all for None."""
     env = {k: v for k, v in os.environ.items() if not k.startswith("LC_") and k not in ("LANG", "LANGUAGE")}
-    env["LC_TIME"] = locale + ".UTF-8"
+    if locale:
+        env["LC_TIME"] = locale + ".UTF-8"
     result = subprocess.run([program, *arguments], env=env, capture_output=True, text=True)
-    if result.returncode != 0 or result.stderr:
-        raise AssertionError("%s %s: exit %d, %r" % (locale, " ".join(arguments), result.returncode, result.stderr))
-    return result.stdout
+    return result.returncode, result.stdout, result.stderr
+
+
+def run(program, locale, *arguments):
+    status, out, err = run_as(program, locale, *arguments)
+    if status != 0 or err:
+        raise AssertionError("%s %s: exit %d, %r" % (locale, " ".join(arguments), status, err))
+    return out
 
 
 def months_of(text, per_month, count):
@@ -99,9 +118,52 @@ def _title_runs(line, spans):
     return runs
 
 
+def check_lang(program, language):
+    """--lang alone: the text's names and the messages' months are the language's."""
+    failures = []
+    months = get_month_names("wide", context="stand-alone", locale=language)
+    short = get_day_names("abbreviated", context="stand-alone", locale=language)
+    weekdays = [cut(short[d].replace(".", ""), 2) for d in range(7)]
+    text = run(program, None, "--lang=" + language, "-t", "-w", "12", "2026")
+    week = tokens(text.split("\n")[1])[0][2]
+    problems, titles = months_of(text, [week] + weekdays, 1)
+    failures += ["--lang=%s -t -w 12 2026: %s" % (language, p) for p in problems]
+    if titles != ["%s 2026" % months[12]]:
+        failures.append("--lang=%s -t -w 12 2026: title %r, not %r" % (language, titles, months[12] + " 2026"))
+    june = get_month_names("wide", context="format", locale=language)[6]
+    status, out, err = run_as(program, None, "--lang=" + language, "-t", "31", "6", "1789")
+    if status != 2 or out or err.count("\n") != 1 or june not in err or "1789" not in err or (
+            language != "en" and "June" in err):
+        failures.append("--lang=%s -t 31 6 1789: exit %d, %r (the month %r)" % (language, status, err, june))
+    return failures
+
+
+def widest(text):
+    return max(width(line) for line in text.split("\n"))
+
+
+def check_widths(program, locale, language):
+    """Every combination of the layout options, in 80 columns."""
+    failures = []
+    options = ["-3", "-j", "-w", "-s"]
+    for n in range(len(options) + 1):
+        for chosen in itertools.combinations(options, n):
+            for date in (["2", "1900"], ["1900"]):
+                if "-3" in chosen and len(date) == 1:
+                    continue  # refused: -3 needs a month
+                arguments = ["-t", *chosen, *date] + (["--lang=" + language] if language else [])
+                columns = widest(run(program, locale, *arguments))
+                if columns > COLUMNS:
+                    failures.append("%s %s: %d columns wide" % (locale or "", " ".join(arguments), columns))
+    return failures
+
+
 def main():
     program = sys.argv[1]
     failures = []
+    for language in LANGUAGES:
+        failures += check_lang(program, language)
+        failures += check_widths(program, None, language)
     for locale in LOCALES:
         months = get_month_names("wide", context="stand-alone", locale=locale)
         short = get_day_names("abbreviated", context="stand-alone", locale=locale)
@@ -129,9 +191,10 @@ def main():
         first = run(program, locale, "-t", typed, "1900").split("\n")[0].strip()
         if first != "%s 1900" % months[2]:
             failures.append("%s -t %s 1900: title %r" % (locale, typed, first))
+        failures += check_widths(program, locale, None)
     for failure in failures:
         print("FAIL:", failure)
-    print("%d locales, %d failures" % (len(LOCALES), len(failures)))
+    print("%d locales, %d languages, %d failures" % (len(LOCALES), len(LANGUAGES), len(failures)))
     return 1 if failures else 0
 
 

@@ -260,16 +260,29 @@ private slots:
     }
 
     // --lang=CODE is carried to the windows as given (the windows tell what
-    // they speak); without a value it is refused.
+    // they speak); without a value, or in a language the program does not
+    // speak, it is refused, the codes it takes named.
     void startOptionsCarryTheLanguage()
     {
         QCOMPARE(read(QStringLiteral("--lang=de 2 1900")).start.language, QStringLiteral("de"));
         QCOMPARE(read(QStringLiteral("-w --lang=pt_BR")).start.language, QStringLiteral("pt_BR"));
+        QCOMPARE(read(QStringLiteral("--lang=EN")).start.language, QStringLiteral("EN"));
         QCOMPARE(read(QStringLiteral("2 1900")).start.language, QString());
         const CommandLine empty = read(QStringLiteral("--lang= 2 1900"));
         QCOMPARE(empty.exitCode, 2);
         QCOMPARE(QString::fromStdString(empty.err),
                  QStringLiteral("temporia: '--lang' needs a language, such as '--lang=de'; see 'temporia --help'\n"));
+        for (const QString &arguments : {QStringLiteral("--lang=xx 2 1900"), QStringLiteral("-t --lang=xx"),
+                                         QStringLiteral("--lang=de --lang=nl_NL --help")}) {
+            const CommandLine unknown = read(arguments);
+            QCOMPARE(unknown.exitCode, 2);
+            QVERIFY(!unknown.openWindows);
+            QVERIFY(unknown.out.empty());
+            QVERIFY2(QString::fromStdString(unknown.err)
+                         .endsWith(QStringLiteral(" is not en, de, fr, es, it or pt for '--lang'; see 'temporia "
+                                                  "--help'\n")),
+                     unknown.err.c_str());
+        }
     }
 
     void printsTextInsteadOfWindows_data()
@@ -677,8 +690,10 @@ private slots:
     }
 
     // The help and the messages speak the language of LANGUAGE and the LC_
-    // variables, --lang over them; the names of --text and the months MONTH
-    // takes are those of LC_TIME, whatever the language of the messages.
+    // variables, --lang over them, and name the months in it. The names of
+    // --text and the months MONTH takes are those of LC_ALL or LC_TIME where
+    // either is set, whatever the language of the messages; else --lang's,
+    // else those of LANG.
     void speaksThePersonsLanguage_data()
     {
         QTest::addColumn<QStringList>("environment");
@@ -688,12 +703,36 @@ private slots:
         QTest::newRow("German help") << QStringList{"LANGUAGE=de"} << QStringList{"--help"}
                                      << QStringLiteral("Aufruf: temporia [OPTION]...") << QString();
         QTest::newRow("--lang over LANGUAGE") << QStringList{"LANGUAGE=de"} << QStringList{"--lang=fr", "--help"}
-                                              << QStringLiteral("Utilisation : temporia") << QString();
+                                              << QStringLiteral("Utilisation\u00a0: temporia") << QString();
         QTest::newRow("LC_MESSAGES, no LANGUAGE")
             << QStringList{"LC_MESSAGES=es_ES.UTF-8"} << QStringList{"-x"} << QString() << QStringLiteral("temporia: ");
-        QTest::newRow("German error, the month named as LC_TIME names it")
+        QTest::newRow("German error, the month in German")
             << QStringList{"LANG=de_DE.UTF-8"} << QStringList{"-t", "31", "jun", "1789"} << QString()
             << QStringLiteral("temporia: Tag '31' gibt es im Juni 1789 nicht; siehe 'temporia --help'\n");
+        QTest::newRow("--lang's error, its month, over French names")
+            << QStringList{"LC_TIME=fr_FR.UTF-8"} << QStringList{"--lang=de", "-t", "31", "juin", "1789"} << QString()
+            << QStringLiteral("temporia: Tag '31' gibt es im Juni 1789 nicht; siehe 'temporia --help'\n");
+        QTest::newRow("English error over German names")
+            << QStringList{"LC_TIME=de_DE.UTF-8", "LANGUAGE=en"} << QStringList{"-t", "29", "Februar", "1900"}
+            << QString() << QStringLiteral("temporia: day '29' is not in February 1900; see 'temporia --help'\n");
+        QTest::newRow("--lang names the text's months and weekdays")
+            << QStringList{"LANG=C.UTF-8"} << QStringList{"--lang=de", "-t", "-w", "12", "2026"}
+            << QStringLiteral("      Dezember 2026\nKW Mo Di Mi Do Fr Sa So\n") << QString();
+        QTest::newRow("--lang over LANG's names")
+            << QStringList{"LANG=fr_FR.UTF-8"} << QStringList{"--lang=en", "-t", "2", "1900"}
+            << QStringLiteral("   February 1900\nMo Tu We Th Fr Sa Su\n") << QString();
+        QTest::newRow("MONTH in --lang's language")
+            << QStringList{} << QStringList{"--lang=it", "-t", "Giugno", "1789"}
+            << QStringLiteral("    giugno 1789\nlu ma me gi ve sa do\n") << QString();
+        QTest::newRow("LC_TIME over --lang")
+            << QStringList{"LC_TIME=fr_FR.UTF-8"} << QStringList{"--lang=de", "-t", "7", "1789"}
+            << QStringLiteral("    juillet 1789\nlu ma me je ve sa di\n") << QString();
+        QTest::newRow("LC_ALL=C over --lang") << QStringList{"LC_ALL=C"} << QStringList{"--lang=es", "-t", "2", "1900"}
+                                              << QStringLiteral("   February 1900\n") << QString();
+        QTest::newRow("a language it does not speak, in the system's")
+            << QStringList{"LANGUAGE=de"} << QStringList{"--lang=xx", "-t"} << QString()
+            << QStringLiteral("temporia: 'xx' ist für '--lang' weder en, de, fr, es, it noch pt; siehe 'temporia "
+                              "--help'\n");
         QTest::newRow("French names, English messages")
             << QStringList{"LC_TIME=fr_FR.UTF-8"} << QStringList{"-t", "-w", "JUILLET", "1789"}
             << QStringLiteral("       juillet 1789\nWk lu ma me je ve sa di\n27        1  2  3  4  5\n") << QString();
@@ -723,7 +762,7 @@ private slots:
         QVERIFY2(printed.startsWith(out) && (!out.isEmpty() || printed.isEmpty()), qPrintable(printed));
         QVERIFY2(complained.startsWith(err) && (!err.isEmpty() || complained.isEmpty()), qPrintable(complained));
         // Every word of the messages translated: none of the English ones left.
-        if (!err.isEmpty())
+        if (!err.isEmpty() && !err.contains(QStringLiteral(" see ")))
             QVERIFY2(!complained.contains(QStringLiteral("unknown option"))
                          && !complained.contains(QStringLiteral(" see ")),
                      qPrintable(complained));
