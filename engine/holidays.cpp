@@ -194,4 +194,34 @@ const HolidayRules *holidayRulesOf(std::string_view country)
     return nullptr;
 }
 
+HolidayPlace findHolidayPlace(std::string_view code)
+{
+    const std::size_t dash = code.find('-');
+    const HolidayRules *rules = holidayRulesOf(code.substr(0, dash));
+    if (rules == nullptr)
+        return {};
+    return {rules, rules->region(code)};
+}
+
+std::string holidayCountryOfLocale(std::string_view locale)
+{
+    // language[_Script][_TERRITORY][.codeset][@modifier], or with dashes as
+    // BCP 47 writes it: the territory is the part of two letters after the language.
+    locale = locale.substr(0, locale.find_first_of(".@"));
+    std::size_t at = locale.find_first_of("_-");
+    while (at != std::string_view::npos) {
+        const std::size_t end = locale.find_first_of("_-", at + 1);
+        const std::string_view part = locale.substr(at + 1, end == std::string_view::npos ? end : end - at - 1);
+        if (part.size() == 2 && std::isalpha(static_cast<unsigned char>(part[0]))
+            && std::isalpha(static_cast<unsigned char>(part[1]))) {
+            std::string country(part);
+            for (char &c : country)
+                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            return holidayRulesOf(country) != nullptr ? country : std::string();
+        }
+        at = end;
+    }
+    return {};
+}
+
 } // namespace engine

@@ -60,4 +60,17 @@ struct BuiltInHolidays {
 // A country's table, read on first use; none for a country without one.
 [[nodiscard]] const HolidayRules *holidayRulesOf(std::string_view country);
 
+// A country or one of its regions, found by its code in any case ("de-by").
+struct HolidayPlace {
+    const HolidayRules *rules = nullptr;
+    const HolidayRegion *region = nullptr;
+
+    explicit operator bool() const { return region != nullptr; }
+};
+[[nodiscard]] HolidayPlace findHolidayPlace(std::string_view code);
+
+// The country of a locale's name ("de_DE.UTF-8", "de-AT", "pt_BR@euro") when
+// the compiled-in tables have it, else "" (so "C", "POSIX" and "en" give "").
+[[nodiscard]] std::string holidayCountryOfLocale(std::string_view locale);
+
 } // namespace engine

@@ -17,6 +17,7 @@ constexpr int fileVersion = 1;
 const QString versionKey = QStringLiteral("version");
 const QString weekNumbersKey = QStringLiteral("calendar/weekNumbers");
 const QString calendarKey = QStringLiteral("calendar/system");
+const QString holidaysKey = QStringLiteral("calendar/holidays");
 const QString defaultCalendar = QStringLiteral("temporia");
 
 // "true" and "false" as QSettings writes them; anything else is no answer.
@@ -89,6 +90,36 @@ void Preferences::setCalendarForThisRun(const QString &name)
     m_calendarThisRun = name;
 }
 
+QString Preferences::holidays() const
+{
+    if (m_holidaysThisRun)
+        return *m_holidaysThisRun;
+    load();
+    return m_holidays;
+}
+
+void Preferences::setHolidays(const QString &code)
+{
+    load();
+    m_holidaysThisRun.reset();
+    if (code == m_holidays)
+        return;
+    m_holidays = code;
+    save();
+}
+
+void Preferences::setHolidaysForThisRun(const QString &code)
+{
+    m_holidaysThisRun = code;
+}
+
+QString Preferences::ownDaysFile() const
+{
+    if (m_file.isEmpty())
+        return {};
+    return QFileInfo(m_file).absolutePath() + QStringLiteral("/days.txt");
+}
+
 void Preferences::complain(const QString &problem) const
 {
     m_problem = problem;
@@ -120,6 +151,7 @@ void Preferences::load() const
         return;
     }
     m_calendar = settings.value(calendarKey).toString().trimmed();
+    m_holidays = settings.value(holidaysKey).toString().trimmed();
     if (settings.contains(weekNumbersKey)) {
         const std::optional<bool> on = boolean(settings.value(weekNumbersKey));
         if (!on) {
@@ -144,6 +176,8 @@ void Preferences::save()
     settings.setValue(weekNumbersKey, m_weekNumbers);
     if (!m_calendar.isEmpty() && m_calendar != defaultCalendar)
         settings.setValue(calendarKey, m_calendar);
+    if (!m_holidays.isEmpty())
+        settings.setValue(holidaysKey, m_holidays);
     if (!QDir().mkpath(folder)) {
         complain(
             QStringLiteral("cannot make %1 to keep the preferences in; the change holds for this run").arg(folder));

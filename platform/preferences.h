@@ -38,6 +38,19 @@ public:
     void setCalendar(const QString &name);
     void setCalendarForThisRun(const QString &name);
 
+    // The public holidays the calendar marks: a country's or region's code as
+    // the holiday tables name it ("DE-BY"), "none", or empty where the person
+    // never chose (then the country of their locale). Kept as written: the
+    // calendar window tells a code that names no region.
+    [[nodiscard]] QString holidays() const;
+    void setHolidays(const QString &code);
+    void setHolidaysForThisRun(const QString &code);
+
+    // The person's own days (birthdays, pay days), beside the preferences:
+    // "days.txt" in the same folder; empty when the preferences are kept in
+    // memory only. The program reads it and never writes it.
+    [[nodiscard]] QString ownDaysFile() const;
+
     // What the last read or write said on stderr, empty when all went well.
     [[nodiscard]] QString lastProblem() const { return m_problem; }
 
@@ -52,6 +65,8 @@ private:
     std::optional<bool> m_weekNumbersThisRun;
     mutable QString m_calendar;
     std::optional<QString> m_calendarThisRun;
+    mutable QString m_holidays;
+    std::optional<QString> m_holidaysThisRun;
     mutable QString m_problem;
 };
 

@@ -85,6 +85,8 @@ private slots:
     void ruleEdges();
     void knownYears_data();
     void knownYears();
+    void places_data();
+    void places();
 };
 
 void TestHolidays::parseErrors_data()
@@ -499,6 +501,36 @@ void TestHolidays::knownYears()
     QCOMPARE(engine::knownYears(*rules, *rules->region(region.toStdString())).first, firstYear);
     QCOMPARE(listed(*rules, region, firstYear - 1, firstYear - 1), QStringList());
     QVERIFY(listed(*rules, region, firstYear, firstYear).size() >= 8);
+}
+
+void TestHolidays::places_data()
+{
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QString>("place");   // found by findHolidayPlace, "" for none
+    QTest::addColumn<QString>("country"); // taken as a locale's name
+
+    QTest::newRow("region in any case") << QStringLiteral("de-by") << QStringLiteral("DE-BY") << QString();
+    QTest::newRow("country") << QStringLiteral("us") << QStringLiteral("US") << QString();
+    QTest::newRow("unknown region") << QStringLiteral("DE-XX") << QString() << QString();
+    QTest::newRow("unknown country") << QStringLiteral("XX") << QString() << QString();
+    QTest::newRow("empty") << QString() << QString() << QString();
+    QTest::newRow("POSIX locale") << QStringLiteral("de_DE.UTF-8") << QString() << QStringLiteral("DE");
+    QTest::newRow("modifier") << QStringLiteral("de_AT@euro") << QString() << QStringLiteral("AT");
+    QTest::newRow("BCP 47") << QStringLiteral("en-GB") << QString() << QStringLiteral("GB");
+    QTest::newRow("script before the territory") << QStringLiteral("sr_Latn_CZ") << QString() << QStringLiteral("CZ");
+    QTest::newRow("C locale") << QStringLiteral("C") << QString() << QString();
+    QTest::newRow("no territory") << QStringLiteral("de") << QString() << QString();
+    QTest::newRow("country without a table") << QStringLiteral("ja_JP.UTF-8") << QString() << QString();
+}
+
+void TestHolidays::places()
+{
+    QFETCH(QString, asked);
+    QFETCH(QString, place);
+    QFETCH(QString, country);
+    const engine::HolidayPlace found = engine::findHolidayPlace(asked.toStdString());
+    QCOMPARE(found ? QString::fromStdString(found.region->code) : QString(), place);
+    QCOMPARE(QString::fromStdString(engine::holidayCountryOfLocale(asked.toStdString())), country);
 }
 
 QTEST_APPLESS_MAIN(TestHolidays)

@@ -40,6 +40,21 @@ private slots:
         // A change by the person after it is.
         again.setWeekNumbers(false);
         QCOMPARE(rt::Preferences(file).weekNumbers(), false);
+
+        // The holidays: never chosen is empty; a choice is kept beside the
+        // others, "none" as much as a region; the command line's is not.
+        QCOMPARE(again.holidays(), QString());
+        again.setHolidaysForThisRun(QStringLiteral("US"));
+        QCOMPARE(again.holidays(), QStringLiteral("US"));
+        QCOMPARE(rt::Preferences(file).holidays(), QString());
+        again.setHolidays(QStringLiteral("DE-BY"));
+        again.setWeekNumbers(true);
+        QCOMPARE(rt::Preferences(file).holidays(), QStringLiteral("DE-BY"));
+        again.setHolidays(QStringLiteral("none"));
+        QCOMPARE(rt::Preferences(file).holidays(), QStringLiteral("none"));
+        QCOMPARE(rt::Preferences(file).weekNumbers(), true);
+        QCOMPARE(again.ownDaysFile(), QFileInfo(file).absolutePath() + QStringLiteral("/days.txt"));
+        QCOMPARE(rt::Preferences().ownDaysFile(), QString());
     }
 
     void badFiles_data()
