@@ -455,6 +455,16 @@ void TestHolidays::ruleEdges_data()
     row("PL", "2011-01-06", "Epiphany");
     row("PL", "2018-11-12", "Hundredth year of independence");
     row("PL", "2019-11-12", "");
+    // Italy: days taken off in 1977 and given back in 1986 and 2001, St Francis from 2026, two days once.
+    row("IT", "1985-01-06", "");
+    row("IT", "1986-01-06", "Epiphany");
+    row("IT", "1986-06-02", "Republic Day");
+    row("IT", "2000-06-02", "");
+    row("IT", "2001-06-02", "Republic Day");
+    row("IT", "2011-03-17", "150th anniversary of the unification of Italy");
+    row("IT", "2012-03-17", "");
+    row("IT", "2025-10-04", "");
+    row("IT", "2027-10-04", "St Francis of Assisi's Day");
 }
 
 // Each rule that changed, at the first and last year of each of its forms.
@@ -488,6 +498,7 @@ void TestHolidays::knownYears_data()
     QTest::newRow("Vienna") << QStringLiteral("AT-9") << 1967;
     QTest::newRow("Czechia") << QStringLiteral("CZ") << 1993;
     QTest::newRow("Poland") << QStringLiteral("PL") << 1990;
+    QTest::newRow("Italy") << QStringLiteral("IT") << 1978;
 }
 
 // Before the first year a region's table knows, nothing; from it, its days.
