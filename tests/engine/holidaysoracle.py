@@ -40,7 +40,8 @@ ORACLE = {"DE": lambda years: holidays.Germany(years=years),
           "CZ": lambda years: holidays.Czechia(years=years),
           "GR": lambda years: holidays.Greece(years=years),
           "PL": lambda years: holidays.Poland(years=years),
-          "IT": lambda years: holidays.Italy(years=years)}
+          "IT": lambda years: holidays.Italy(years=years),
+          "PT": lambda years: holidays.Portugal(years=years)}
 for land in holidays.Germany.PROVINCES:
     ORACLE["DE-" + land] = lambda years, land=land: holidays.Germany(prov=land, years=years)
 # ISO 3166-2 numbers the Austrian Länder; the oracle names them by letters.

@@ -465,6 +465,19 @@ void TestHolidays::ruleEdges_data()
     row("IT", "2012-03-17", "");
     row("IT", "2025-10-04", "");
     row("IT", "2027-10-04", "St Francis of Assisi's Day");
+    // Portugal: four days suspended from 2013 to 2015; the islands' days from their decrees.
+    row("PT", "2012-06-07", "Corpus Christi");
+    row("PT", "2013-05-30", "");
+    row("PT", "2015-12-01", "");
+    row("PT", "2016-05-26", "Corpus Christi");
+    row("PT", "2016-12-01", "Restoration of Independence");
+    row("PT-20", "1980-05-26", "");
+    row("PT-20", "1981-06-08", "Azores Day");
+    row("PT-30", "1979-07-01", "");
+    row("PT-30", "1980-07-01", "Madeira Day");
+    row("PT-30", "2001-12-26", "");
+    row("PT-30", "2002-12-26", "First Octave of Christmas");
+    row("PT", "2002-12-26", "");
 }
 
 // Each rule that changed, at the first and last year of each of its forms.
@@ -499,6 +512,7 @@ void TestHolidays::knownYears_data()
     QTest::newRow("Czechia") << QStringLiteral("CZ") << 1993;
     QTest::newRow("Poland") << QStringLiteral("PL") << 1990;
     QTest::newRow("Italy") << QStringLiteral("IT") << 1978;
+    QTest::newRow("Azores") << QStringLiteral("PT-20") << 1977;
 }
 
 // Before the first year a region's table knows, nothing; from it, its days.
