@@ -478,6 +478,13 @@ void TestHolidays::ruleEdges_data()
     row("PT-30", "2001-12-26", "");
     row("PT-30", "2002-12-26", "First Octave of Christmas");
     row("PT", "2002-12-26", "");
+    // France: 8 May from 1982, Whit Monday through the solidarity day's years; Alsace-Moselle's two days.
+    row("FR", "1982-05-08", "Victory in Europe Day");
+    row("FR", "2006-06-05", "Whit Monday");
+    row("FR", "2021-04-02", "");
+    row("FR-57", "2021-04-02", "Good Friday");
+    row("FR-68", "2020-12-26", "St Stephen's Day");
+    row("FR", "2020-12-26", "");
 }
 
 // Each rule that changed, at the first and last year of each of its forms.
@@ -513,6 +520,7 @@ void TestHolidays::knownYears_data()
     QTest::newRow("Poland") << QStringLiteral("PL") << 1990;
     QTest::newRow("Italy") << QStringLiteral("IT") << 1978;
     QTest::newRow("Azores") << QStringLiteral("PT-20") << 1977;
+    QTest::newRow("Moselle") << QStringLiteral("FR-57") << 1982;
 }
 
 // Before the first year a region's table knows, nothing; from it, its days.
