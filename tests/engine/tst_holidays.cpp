@@ -118,6 +118,8 @@ void TestHolidays::parseErrors_data()
                                      << QStringLiteral("'1990-1954' runs backwards") << 0;
     QTest::newRow("year past 9999") << (QStringLiteral("1 May, 10000-: x\n")).toUtf8() << 1
                                     << QStringLiteral("'10000-' are no years") << 0;
+    QTest::newRow("not a day after on") << (QStringLiteral("1 May, on Funday: x\n")).toUtf8() << 1
+                                        << QStringLiteral("'Funday' is no day") << 0;
     QTest::newRow("unknown option") << (QStringLiteral("1 May, yearly: x\n")).toUtf8() << 1
                                     << QStringLiteral("'yearly' is not understood") << 0;
     QTest::newRow("regions without country") << (QStringLiteral("1 May, in DE-BY: x\n")).toUtf8() << 1
@@ -201,6 +203,21 @@ void TestHolidays::dayRules_data()
         << QStringLiteral("Saturday after 20 June") << 2020 << QStringLiteral("2020-06-27");
     QTest::newRow("after a weekday rule")
         << QStringLiteral("Monday after third Sunday of September") << 2023 << QStringLiteral("2023-09-18");
+    // A day kept only when it falls on another: Neuchâtel's 2 January after a Sunday's New Year,
+    // Glarus's Näfelser Fahrt moved out of Holy Week (Easter 2015 on 5 April).
+    QTest::newRow("on another day, it is")
+        << QStringLiteral("2 January, on first Monday of January") << 2023 << QStringLiteral("2023-01-02");
+    QTest::newRow("on another day, it is not")
+        << QStringLiteral("2 January, on first Monday of January") << 2024 << QString();
+    QTest::newRow("not on another day, it is not")
+        << QStringLiteral("first Thursday of April, not on Easter - 3") << 2020 << QStringLiteral("2020-04-02");
+    QTest::newRow("not on another day, it is")
+        << QStringLiteral("first Thursday of April, not on Easter - 3") << 2015 << QString();
+    QTest::newRow("the other way round") << QStringLiteral("Easter + 4, on first Thursday of April + 7") << 2015
+                                         << QStringLiteral("2015-04-09");
+    QTest::newRow("several not on") << QStringLiteral(
+        "26 December, not on Tuesday after 25 December, not on Saturday after 25 December")
+                                    << 2023 << QString();
     QTest::newRow("offset across the year")
         << QStringLiteral("31 December + 1") << 2022 << QStringLiteral("2022-01-01");
 }
