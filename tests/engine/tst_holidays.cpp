@@ -502,6 +502,21 @@ void TestHolidays::ruleEdges_data()
     row("FR-57", "2021-04-02", "Good Friday");
     row("FR-68", "2020-12-26", "St Stephen's Day");
     row("FR", "2020-12-26", "");
+    // Switzerland: 1 August from 1994; cantons' days that hang on another day's weekday or on Easter.
+    row("CH", "1994-08-01", "Swiss National Day");
+    row("CH", "1994-04-01", "");
+    row("CH-VS", "2021-04-02", "");
+    row("CH-GL", "2015-04-02", "");
+    row("CH-GL", "2015-04-09", "Näfels Pilgrimage");
+    row("CH-GL", "2023-04-13", "Näfels Pilgrimage");
+    row("CH-NE", "2017-01-02", "Day after New Year's Day");
+    row("CH-NE", "2018-01-02", "");
+    row("CH-NE", "2022-12-26", "St Stephen's Day");
+    row("CH-NE", "2023-12-26", "");
+    row("CH-AR", "2017-12-26", "");
+    row("CH-AR", "2018-12-26", "St Stephen's Day");
+    row("CH-VD", "2023-09-18", "Federal Fast Monday");
+    row("CH-GE", "2024-09-05", "Genevan Fast");
 }
 
 // Each rule that changed, at the first and last year of each of its forms.
@@ -538,6 +553,8 @@ void TestHolidays::knownYears_data()
     QTest::newRow("Italy") << QStringLiteral("IT") << 1978;
     QTest::newRow("Azores") << QStringLiteral("PT-20") << 1977;
     QTest::newRow("Moselle") << QStringLiteral("FR-57") << 1982;
+    QTest::newRow("Geneva") << QStringLiteral("CH-GE") << 1994;
+    QTest::newRow("Glarus") << QStringLiteral("CH-GL") << 2013;
 }
 
 // Before the first year a region's table knows, nothing; from it, its days.
