@@ -43,7 +43,8 @@ ORACLE = {"DE": lambda years: holidays.Germany(years=years),
           "IT": lambda years: holidays.Italy(years=years),
           "PT": lambda years: holidays.Portugal(years=years),
           "FR": lambda years: holidays.France(years=years),
-          "CH": lambda years: holidays.Switzerland(years=years)}
+          "CH": lambda years: holidays.Switzerland(years=years),
+          "ES": lambda years: holidays.Spain(years=years)}
 for land in holidays.Germany.PROVINCES:
     ORACLE["DE-" + land] = lambda years, land=land: holidays.Germany(prov=land, years=years)
 # ISO 3166-2 numbers the Austrian Länder; the oracle names them by letters.

@@ -517,6 +517,15 @@ void TestHolidays::ruleEdges_data()
     row("CH-AR", "2018-12-26", "St Stephen's Day");
     row("CH-VD", "2023-09-18", "Federal Fast Monday");
     row("CH-GE", "2024-09-05", "Genevan Fast");
+    // Spain: national days from 1990; the communities' days only for the year whose decrees were read.
+    row("ES", "1990-10-12", "National Day of Spain");
+    row("ES", "2026-04-02", "");
+    row("ES-MD", "2026-04-02", "Maundy Thursday");
+    row("ES-CT", "2026-04-02", "");
+    row("ES-CT", "2026-12-26", "St Stephen's Day");
+    row("ES-AN", "2026-11-02", "Monday after All Saints' Day");
+    row("ES-CE", "2026-05-27", "Eid al-Adha");
+    row("ES-AN", "2027-01-01", "");
 }
 
 // Each rule that changed, at the first and last year of each of its forms.
@@ -555,6 +564,8 @@ void TestHolidays::knownYears_data()
     QTest::newRow("Moselle") << QStringLiteral("FR-57") << 1982;
     QTest::newRow("Geneva") << QStringLiteral("CH-GE") << 1994;
     QTest::newRow("Glarus") << QStringLiteral("CH-GL") << 2013;
+    QTest::newRow("Spain") << QStringLiteral("ES") << 1990;
+    QTest::newRow("Catalonia") << QStringLiteral("ES-CT") << 2026;
 }
 
 // Before the first year a region's table knows, nothing; from it, its days.
