@@ -567,6 +567,14 @@ private:
                     return;
                 }
                 rule.years.insert(rule.years.end(), years->begin(), years->end());
+            } else if (word.starts_with("on ") || word.starts_with("not on ")) {
+                const bool on = word.starts_with("on ");
+                const auto other = dayRule(part.substr(on ? 3 : 7), error);
+                if (!other) {
+                    fail(error);
+                    return;
+                }
+                (on ? rule.onDays : rule.notOnDays).push_back(*other);
             } else if (word.starts_with("in ") || word.starts_with("in\t")) {
                 if (!needCountry("'in'") || !regionsOf(part.substr(3), rule.regions))
                     return;
@@ -583,7 +591,7 @@ private:
             } else {
                 fail(quoted(part)
                      + " is not understood: after the day come years (1990-), 'in' and regions, "
-                       "'substitute' or 'observance'");
+                       "'on' or 'not on' and a day, 'substitute' or 'observance'");
                 return;
             }
         }

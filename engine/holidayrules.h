@@ -3,6 +3,7 @@
 //
 //     Easter + 1, in DE-BY DE-BW: Easter Monday | de Ostermontag | fr Lundi de Pâques
 //     Wednesday before 23 November, -1994 2016: Day of Prayer | de Buß- und Bettag
+//     2 January, on first Monday of January, in CH-NE: 2 January | fr 2 janvier
 //
 // The countries' files (resources/holidays/) add a `country` line, `region`
 // lines and the substitute rule; a person's own days are the same lines
@@ -73,8 +74,13 @@ struct HolidayRule {
     DayRule when;
     std::vector<YearRange> years;     // none: every year
     std::vector<std::string> regions; // none: the whole country
-    bool substitute = false;          // moved off a weekend as the country's substitute rule says
-    bool observance = false;          // kept widely, but no day off
+    // Only in the years its day is one of `onDays` ("on first Monday of
+    // January"), never when it is one of `notOnDays` ("not on Easter - 3"),
+    // those counted in the same year.
+    std::vector<DayRule> onDays;
+    std::vector<DayRule> notOnDays;
+    bool substitute = false; // moved off a weekend as the country's substitute rule says
+    bool observance = false; // kept widely, but no day off
     HolidayNames names;
     int line = 0;
 

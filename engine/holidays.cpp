@@ -74,6 +74,15 @@ template <typename Out> void daysOf(const DayRule &rule, int year, const Calenda
     }
 }
 
+// Whether `day` is one of the days `rules` give in `year`.
+bool isOneOf(Jdn day, const std::vector<DayRule> &rules, int year, const CalendarSystem &calendar)
+{
+    bool hit = false;
+    for (const DayRule &rule : rules)
+        daysOf(rule, year, calendar, [&](Jdn other) { hit = hit || other == day; });
+    return hit;
+}
+
 bool appliesTo(const HolidayRule &rule, const HolidayRules &rules, const HolidayRegion &region)
 {
     if (rule.regions.empty())
@@ -128,7 +137,11 @@ std::vector<Holiday> holidaysBetween(const HolidayRules &rules, const HolidayReg
     for (int year = fromYear; year <= toYear; ++year) {
         for (const HolidayRule &rule : rules.rules) {
             if (rule.holdsIn(year) && appliesTo(rule, rules, region))
-                daysOf(rule.when, year, calendar, [&](Jdn day) { found.push_back({day, &rule, false}); });
+                daysOf(rule.when, year, calendar, [&](Jdn day) {
+                    if ((rule.onDays.empty() || isOneOf(day, rule.onDays, year, calendar))
+                        && !isOneOf(day, rule.notOnDays, year, calendar))
+                        found.push_back({day, &rule, false});
+                });
         }
     }
     const auto byDay = [](const Holiday &a, const Holiday &b) {

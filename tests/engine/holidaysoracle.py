@@ -39,12 +39,22 @@ ORACLE = {"DE": lambda years: holidays.Germany(years=years),
           "AT": lambda years: holidays.Austria(years=years),
           "CZ": lambda years: holidays.Czechia(years=years),
           "GR": lambda years: holidays.Greece(years=years),
-          "PL": lambda years: holidays.Poland(years=years)}
+          "PL": lambda years: holidays.Poland(years=years),
+          "IT": lambda years: holidays.Italy(years=years),
+          "PT": lambda years: holidays.Portugal(years=years),
+          "FR": lambda years: holidays.France(years=years),
+          "CH": lambda years: holidays.Switzerland(years=years),
+          "ES": lambda years: holidays.Spain(years=years)}
 for land in holidays.Germany.PROVINCES:
     ORACLE["DE-" + land] = lambda years, land=land: holidays.Germany(prov=land, years=years)
 # ISO 3166-2 numbers the Austrian Länder; the oracle names them by letters.
 for number, land in enumerate(["B", "K", "N", "O", "S", "ST", "T", "V", "W"], 1):
     ORACLE["AT-%d" % number] = lambda years, land=land: holidays.Austria(prov=land, years=years)
+for canton in holidays.Switzerland.PROVINCES:
+    ORACLE["CH-" + canton] = lambda years, canton=canton: holidays.Switzerland(prov=canton, years=years)
+# Alsace-Moselle is one province of the oracle's and three départements of ours.
+for departement in ["FR-57", "FR-67", "FR-68"]:
+    ORACLE[departement] = lambda years: holidays.France(prov="Alsace-Moselle", years=years)
 
 
 def allowed_differences(docs):

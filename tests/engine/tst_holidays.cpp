@@ -120,6 +120,8 @@ void TestHolidays::parseErrors_data()
                                      << QStringLiteral("'1990-1954' runs backwards") << 0;
     QTest::newRow("year past 9999") << (QStringLiteral("1 May, 10000-: x\n")).toUtf8() << 1
                                     << QStringLiteral("'10000-' are no years") << 0;
+    QTest::newRow("not a day after on") << (QStringLiteral("1 May, on Funday: x\n")).toUtf8() << 1
+                                        << QStringLiteral("'Funday' is no day") << 0;
     QTest::newRow("unknown option") << (QStringLiteral("1 May, yearly: x\n")).toUtf8() << 1
                                     << QStringLiteral("'yearly' is not understood") << 0;
     QTest::newRow("regions without country") << (QStringLiteral("1 May, in DE-BY: x\n")).toUtf8() << 1
@@ -203,6 +205,21 @@ void TestHolidays::dayRules_data()
         << QStringLiteral("Saturday after 20 June") << 2020 << QStringLiteral("2020-06-27");
     QTest::newRow("after a weekday rule")
         << QStringLiteral("Monday after third Sunday of September") << 2023 << QStringLiteral("2023-09-18");
+    // A day kept only when it falls on another: Neuchâtel's 2 January after a Sunday's New Year,
+    // Glarus's Näfelser Fahrt moved out of Holy Week (Easter 2015 on 5 April).
+    QTest::newRow("on another day, it is")
+        << QStringLiteral("2 January, on first Monday of January") << 2023 << QStringLiteral("2023-01-02");
+    QTest::newRow("on another day, it is not")
+        << QStringLiteral("2 January, on first Monday of January") << 2024 << QString();
+    QTest::newRow("not on another day, it is not")
+        << QStringLiteral("first Thursday of April, not on Easter - 3") << 2020 << QStringLiteral("2020-04-02");
+    QTest::newRow("not on another day, it is")
+        << QStringLiteral("first Thursday of April, not on Easter - 3") << 2015 << QString();
+    QTest::newRow("the other way round") << QStringLiteral("Easter + 4, on first Thursday of April + 7") << 2015
+                                         << QStringLiteral("2015-04-09");
+    QTest::newRow("several not on") << QStringLiteral(
+        "26 December, not on Tuesday after 25 December, not on Saturday after 25 December")
+                                    << 2023 << QString();
     QTest::newRow("offset across the year")
         << QStringLiteral("31 December + 1") << 2022 << QStringLiteral("2022-01-01");
 }
@@ -457,6 +474,60 @@ void TestHolidays::ruleEdges_data()
     row("PL", "2011-01-06", "Epiphany");
     row("PL", "2018-11-12", "Hundredth year of independence");
     row("PL", "2019-11-12", "");
+    // Italy: days taken off in 1977 and given back in 1986 and 2001, St Francis from 2026, two days once.
+    row("IT", "1985-01-06", "");
+    row("IT", "1986-01-06", "Epiphany");
+    row("IT", "1986-06-02", "Republic Day");
+    row("IT", "2000-06-02", "");
+    row("IT", "2001-06-02", "Republic Day");
+    row("IT", "2011-03-17", "150th anniversary of the unification of Italy");
+    row("IT", "2012-03-17", "");
+    row("IT", "2025-10-04", "");
+    row("IT", "2027-10-04", "St Francis of Assisi's Day");
+    // Portugal: four days suspended from 2013 to 2015; the islands' days from their decrees.
+    row("PT", "2012-06-07", "Corpus Christi");
+    row("PT", "2013-05-30", "");
+    row("PT", "2015-12-01", "");
+    row("PT", "2016-05-26", "Corpus Christi");
+    row("PT", "2016-12-01", "Restoration of Independence");
+    row("PT-20", "1980-05-26", "");
+    row("PT-20", "1981-06-08", "Azores Day");
+    row("PT-30", "1979-07-01", "");
+    row("PT-30", "1980-07-01", "Madeira Day");
+    row("PT-30", "2001-12-26", "");
+    row("PT-30", "2002-12-26", "First Octave of Christmas");
+    row("PT", "2002-12-26", "");
+    // France: 8 May from 1982, Whit Monday through the solidarity day's years; Alsace-Moselle's two days.
+    row("FR", "1982-05-08", "Victory in Europe Day");
+    row("FR", "2006-06-05", "Whit Monday");
+    row("FR", "2021-04-02", "");
+    row("FR-57", "2021-04-02", "Good Friday");
+    row("FR-68", "2020-12-26", "St Stephen's Day");
+    row("FR", "2020-12-26", "");
+    // Switzerland: 1 August from 1994; cantons' days that hang on another day's weekday or on Easter.
+    row("CH", "1994-08-01", "Swiss National Day");
+    row("CH", "1994-04-01", "");
+    row("CH-VS", "2021-04-02", "");
+    row("CH-GL", "2015-04-02", "");
+    row("CH-GL", "2015-04-09", "Näfels Pilgrimage");
+    row("CH-GL", "2023-04-13", "Näfels Pilgrimage");
+    row("CH-NE", "2017-01-02", "Day after New Year's Day");
+    row("CH-NE", "2018-01-02", "");
+    row("CH-NE", "2022-12-26", "St Stephen's Day");
+    row("CH-NE", "2023-12-26", "");
+    row("CH-AR", "2017-12-26", "");
+    row("CH-AR", "2018-12-26", "St Stephen's Day");
+    row("CH-VD", "2023-09-18", "Federal Fast Monday");
+    row("CH-GE", "2024-09-05", "Genevan Fast");
+    // Spain: national days from 1990; the communities' days only for the year whose decrees were read.
+    row("ES", "1990-10-12", "National Day of Spain");
+    row("ES", "2026-04-02", "");
+    row("ES-MD", "2026-04-02", "Maundy Thursday");
+    row("ES-CT", "2026-04-02", "");
+    row("ES-CT", "2026-12-26", "St Stephen's Day");
+    row("ES-AN", "2026-11-02", "Monday after All Saints' Day");
+    row("ES-CE", "2026-05-27", "Eid al-Adha");
+    row("ES-AN", "2027-01-01", "");
 }
 
 // Each rule that changed, at the first and last year of each of its forms.
@@ -490,6 +561,13 @@ void TestHolidays::knownYears_data()
     QTest::newRow("Vienna") << QStringLiteral("AT-9") << 1967;
     QTest::newRow("Czechia") << QStringLiteral("CZ") << 1993;
     QTest::newRow("Poland") << QStringLiteral("PL") << 1990;
+    QTest::newRow("Italy") << QStringLiteral("IT") << 1978;
+    QTest::newRow("Azores") << QStringLiteral("PT-20") << 1977;
+    QTest::newRow("Moselle") << QStringLiteral("FR-57") << 1982;
+    QTest::newRow("Geneva") << QStringLiteral("CH-GE") << 1994;
+    QTest::newRow("Glarus") << QStringLiteral("CH-GL") << 2013;
+    QTest::newRow("Spain") << QStringLiteral("ES") << 1990;
+    QTest::newRow("Catalonia") << QStringLiteral("ES-CT") << 2026;
 }
 
 // Before the first year a region's table knows, nothing; from it, its days.
