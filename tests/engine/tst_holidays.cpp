@@ -120,6 +120,11 @@ void TestHolidays::parseErrors_data()
                                     << QStringLiteral("'10000-' are no years") << 0;
     QTest::newRow("unknown option") << (QStringLiteral("1 May, yearly: x\n")).toUtf8() << 1
                                     << QStringLiteral("'yearly' is not understood") << 0;
+    QTest::newRow("move without its direction")
+        << (QStringLiteral("27 April, moves Sunday to the Saturday: x\n")).toUtf8() << 1
+        << QStringLiteral("a day's move is written as 'moves Sunday to the Saturday before'") << 0;
+    QTest::newRow("move from no weekday") << (QStringLiteral("27 April, moves to the Saturday before: x\n")).toUtf8()
+                                          << 1 << QStringLiteral("a day's move is written as") << 0;
     QTest::newRow("regions without country") << (QStringLiteral("1 May, in DE-BY: x\n")).toUtf8() << 1
                                              << QStringLiteral("'in' needs a 'country' line before it") << 0;
     QTest::newRow("unknown region") << (country + named(QStringLiteral("1 May, in XX-A"), QStringLiteral("x"))).toUtf8()
@@ -201,6 +206,20 @@ void TestHolidays::dayRules_data()
         << QStringLiteral("Saturday after 20 June") << 2020 << QStringLiteral("2020-06-27");
     QTest::newRow("after a weekday rule")
         << QStringLiteral("Monday after third Sunday of September") << 2023 << QStringLiteral("2023-09-18");
+    // A day kept elsewhere as a whole on some weekdays: 27 April 2025 is a
+    // Sunday, 2024 a Saturday; 1 February 2030 a Friday, 2024 a Thursday.
+    QTest::newRow("moves, on its weekday")
+        << QStringLiteral("27 April, moves Sunday to the Saturday before") << 2025 << QStringLiteral("2025-04-26");
+    QTest::newRow("moves, on another weekday")
+        << QStringLiteral("27 April, moves Sunday to the Saturday before") << 2024 << QStringLiteral("2024-04-27");
+    QTest::newRow("moves from several, one stays")
+        << QStringLiteral("1 February, moves Tue Wed Thu Sat Sun to the Monday after") << 2030
+        << QStringLiteral("2030-02-01");
+    QTest::newRow("moves from several, a week on")
+        << QStringLiteral("1 February, moves Tue Wed Thu Sat Sun to the Monday after") << 2024
+        << QStringLiteral("2024-02-05");
+    QTest::newRow("moves across the year") << QStringLiteral("1 January, moves Saturday to the Friday before") << 2021
+                                           << QStringLiteral("2021-01-01 2021-12-31");
     QTest::newRow("offset across the year")
         << QStringLiteral("31 December + 1") << 2022 << QStringLiteral("2022-01-01");
 }
@@ -455,6 +474,14 @@ void TestHolidays::ruleEdges_data()
     row("PL", "2011-01-06", "Epiphany");
     row("PL", "2018-11-12", "Hundredth year of independence");
     row("PL", "2019-11-12", "");
+    // Ireland: St Brigid's Day from 2023, on the first Monday of February or
+    // on 1 February when a Friday; no substitute days since the Act of 1997.
+    row("IE", "2022-02-07", "");
+    row("IE", "2023-02-06", "St Brigid's Day");
+    row("IE", "2030-02-01", "St Brigid's Day");
+    row("IE", "2030-02-04", "");
+    row("IE", "2022-03-18", "Day of Remembrance and Recognition");
+    row("IE", "2021-12-27", "");
 }
 
 // Each rule that changed, at the first and last year of each of its forms.
@@ -488,6 +515,7 @@ void TestHolidays::knownYears_data()
     QTest::newRow("Vienna") << QStringLiteral("AT-9") << 1967;
     QTest::newRow("Czechia") << QStringLiteral("CZ") << 1993;
     QTest::newRow("Poland") << QStringLiteral("PL") << 1990;
+    QTest::newRow("Ireland") << QStringLiteral("IE") << 1998;
 }
 
 // Before the first year a region's table knows, nothing; from it, its days.
