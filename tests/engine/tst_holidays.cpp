@@ -482,6 +482,14 @@ void TestHolidays::ruleEdges_data()
     row("IE", "2030-02-04", "");
     row("IE", "2022-03-18", "Day of Remembrance and Recognition");
     row("IE", "2021-12-27", "");
+    // The Netherlands: the monarch's day, kept on the Saturday before a Sunday.
+    row("NL", "2006-04-29", "Queen's Day");
+    row("NL", "2006-04-30", "");
+    row("NL", "2013-04-30", "Queen's Day");
+    row("NL", "2014-04-26", "King's Day");
+    row("NL", "2014-04-30", "");
+    row("NL", "2015-04-27", "King's Day");
+    row("NL", "2021-04-02", "");
 }
 
 // Each rule that changed, at the first and last year of each of its forms.
@@ -516,6 +524,7 @@ void TestHolidays::knownYears_data()
     QTest::newRow("Czechia") << QStringLiteral("CZ") << 1993;
     QTest::newRow("Poland") << QStringLiteral("PL") << 1990;
     QTest::newRow("Ireland") << QStringLiteral("IE") << 1998;
+    QTest::newRow("Netherlands") << QStringLiteral("NL") << 1990;
 }
 
 // Before the first year a region's table knows, nothing; from it, its days.
