@@ -490,6 +490,11 @@ void TestHolidays::ruleEdges_data()
     row("NL", "2014-04-30", "");
     row("NL", "2015-04-27", "King's Day");
     row("NL", "2021-04-02", "");
+    // Belgium: a holiday on a Sunday has no fixed day in its place.
+    row("BE", "2018-07-21", "National Day");
+    row("BE", "2018-07-23", "");
+    row("BE", "2021-11-11", "Armistice Day");
+    row("BE", "2019-12-26", "");
 }
 
 // Each rule that changed, at the first and last year of each of its forms.
@@ -525,6 +530,7 @@ void TestHolidays::knownYears_data()
     QTest::newRow("Poland") << QStringLiteral("PL") << 1990;
     QTest::newRow("Ireland") << QStringLiteral("IE") << 1998;
     QTest::newRow("Netherlands") << QStringLiteral("NL") << 1990;
+    QTest::newRow("Belgium") << QStringLiteral("BE") << 1975;
 }
 
 // Before the first year a region's table knows, nothing; from it, its days.
