@@ -495,6 +495,10 @@ void TestHolidays::ruleEdges_data()
     row("BE", "2018-07-23", "");
     row("BE", "2021-11-11", "Armistice Day");
     row("BE", "2019-12-26", "");
+    // Luxembourg: Europe Day from 2019; in 2024 on Ascension Day.
+    row("LU", "2018-05-09", "");
+    row("LU", "2019-05-09", "Europe Day");
+    row("LU", "2024-05-09", "Europe Day, Ascension Day");
 }
 
 // Each rule that changed, at the first and last year of each of its forms.
@@ -531,6 +535,7 @@ void TestHolidays::knownYears_data()
     QTest::newRow("Ireland") << QStringLiteral("IE") << 1998;
     QTest::newRow("Netherlands") << QStringLiteral("NL") << 1990;
     QTest::newRow("Belgium") << QStringLiteral("BE") << 1975;
+    QTest::newRow("Luxembourg") << QStringLiteral("LU") << 1977;
 }
 
 // Before the first year a region's table knows, nothing; from it, its days.
