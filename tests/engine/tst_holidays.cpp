@@ -499,6 +499,16 @@ void TestHolidays::ruleEdges_data()
     row("LU", "2018-05-09", "");
     row("LU", "2019-05-09", "Europe Day");
     row("LU", "2024-05-09", "Europe Day, Ascension Day");
+    // Canada: Canada Day on 2 July when 1 July is a Sunday, on a Saturday
+    // where it falls; Victoria Day the Monday before 25 May, never on it.
+    row("CA", "2018-07-01", "");
+    row("CA", "2018-07-02", "Canada Day");
+    row("CA", "2017-07-03", "");
+    row("CA", "2020-05-18", "Victoria Day");
+    row("CA", "2020-05-25", "");
+    row("CA", "2021-05-24", "Victoria Day");
+    row("CA", "2020-09-30", "");
+    row("CA", "2021-09-30", "National Day for Truth and Reconciliation");
 }
 
 // Each rule that changed, at the first and last year of each of its forms.
@@ -536,6 +546,7 @@ void TestHolidays::knownYears_data()
     QTest::newRow("Netherlands") << QStringLiteral("NL") << 1990;
     QTest::newRow("Belgium") << QStringLiteral("BE") << 1975;
     QTest::newRow("Luxembourg") << QStringLiteral("LU") << 1977;
+    QTest::newRow("Canada") << QStringLiteral("CA") << 1983;
 }
 
 // Before the first year a region's table knows, nothing; from it, its days.
