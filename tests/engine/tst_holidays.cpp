@@ -509,6 +509,11 @@ void TestHolidays::ruleEdges_data()
     row("CA", "2021-05-24", "Victoria Day");
     row("CA", "2020-09-30", "");
     row("CA", "2021-09-30", "National Day for Truth and Reconciliation");
+    // Brazil: Carnival an observance only; Black Consciousness Day from 2024.
+    row("BR", "2020-02-25", "");
+    row("BR", "2020-04-10", "Good Friday");
+    row("BR", "2023-11-20", "");
+    row("BR", "2024-11-20", "Black Consciousness Day");
 }
 
 // Each rule that changed, at the first and last year of each of its forms.
@@ -547,6 +552,7 @@ void TestHolidays::knownYears_data()
     QTest::newRow("Belgium") << QStringLiteral("BE") << 1975;
     QTest::newRow("Luxembourg") << QStringLiteral("LU") << 1977;
     QTest::newRow("Canada") << QStringLiteral("CA") << 1983;
+    QTest::newRow("Brazil") << QStringLiteral("BR") << 2003;
 }
 
 // Before the first year a region's table knows, nothing; from it, its days.
