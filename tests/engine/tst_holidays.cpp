@@ -514,6 +514,14 @@ void TestHolidays::ruleEdges_data()
     row("BR", "2020-04-10", "Good Friday");
     row("BR", "2023-11-20", "");
     row("BR", "2024-11-20", "Black Consciousness Day");
+    // Greece: the days of the Orthodox Easter; Labour Day moved in single years.
+    row("GR", "2021-03-15", "Clean Monday");
+    row("GR", "2021-04-30", "Good Friday");
+    row("GR", "2021-05-03", "Easter Monday");
+    row("GR", "2021-05-01", "Holy Saturday");
+    row("GR", "2021-05-04", "Labour Day");
+    row("GR", "2021-06-21", "Whit Monday");
+    row("GR", "2023-05-01", "Labour Day");
 }
 
 // Each rule that changed, at the first and last year of each of its forms.
@@ -553,6 +561,7 @@ void TestHolidays::knownYears_data()
     QTest::newRow("Luxembourg") << QStringLiteral("LU") << 1977;
     QTest::newRow("Canada") << QStringLiteral("CA") << 1983;
     QTest::newRow("Brazil") << QStringLiteral("BR") << 2003;
+    QTest::newRow("Greece") << QStringLiteral("GR") << 2014;
 }
 
 // Before the first year a region's table knows, nothing; from it, its days.
