@@ -522,6 +522,17 @@ void TestHolidays::ruleEdges_data()
     row("GR", "2021-05-04", "Labour Day");
     row("GR", "2021-06-21", "Whit Monday");
     row("GR", "2023-05-01", "Labour Day");
+    // Russia: a weekend day on a holiday moves to the next working day, but
+    // not from the New Year holidays, and not where a resolution moved it
+    // elsewhere (23 February 2025 to 8 May); the table ends with 2026.
+    row("RU", "2020-02-24", "Defender of the Fatherland Day (substitute day)");
+    row("RU", "2025-02-24", "");
+    row("RU", "2025-05-08", "Day off moved by decree");
+    row("RU", "2022-01-03", "New Year holidays");
+    row("RU", "2022-01-10", "");
+    row("RU", "2020-04-15", "Non-working day by presidential decree");
+    row("RU", "2026-12-31", "Day off moved by decree");
+    row("RU", "2027-01-01", "");
 }
 
 // Each rule that changed, at the first and last year of each of its forms.
@@ -562,6 +573,7 @@ void TestHolidays::knownYears_data()
     QTest::newRow("Canada") << QStringLiteral("CA") << 1983;
     QTest::newRow("Brazil") << QStringLiteral("BR") << 2003;
     QTest::newRow("Greece") << QStringLiteral("GR") << 2014;
+    QTest::newRow("Russia") << QStringLiteral("RU") << 2013;
 }
 
 // Before the first year a region's table knows, nothing; from it, its days.
