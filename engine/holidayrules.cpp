@@ -588,10 +588,13 @@ private:
                 rule.substitute = true;
             } else if (word == "observance") {
                 rule.observance = true;
+            } else if (word.starts_with("moves ") || word.starts_with("moves\t")) {
+                if (!moves(part, rule.when))
+                    return;
             } else {
                 fail(quoted(part)
                      + " is not understood: after the day come years (1990-), 'in' and regions, "
-                       "'on' or 'not on' and a day, 'substitute' or 'observance'");
+                       "'on' or 'not on' and a day, 'substitute', 'observance' or 'moves'");
                 return;
             }
         }
@@ -600,6 +603,34 @@ private:
             return;
         rule.names = std::move(*ruleNames);
         result.rules.rules.push_back(std::move(rule));
+    }
+
+    // "moves Sunday to the Saturday before", "moves Saturday Sunday to the Monday after".
+    bool moves(std::string_view text, DayRule &rule)
+    {
+        std::string error;
+        const auto words = tokens(text, error);
+        const std::size_t n = words ? words->size() : 0;
+        std::size_t at = 1;
+        unsigned from = 0;
+        while (at < n) {
+            const auto weekday = indexIn(weekdayNames, (*words)[at]);
+            if (!weekday)
+                break;
+            from |= 1U << *weekday;
+            ++at;
+        }
+        const auto word = [&](std::size_t i) { return i < n ? lowered((*words)[i]) : std::string(); };
+        const auto to = at + 2 < n ? indexIn(weekdayNames, (*words)[at + 2]) : std::nullopt;
+        if (from == 0 || word(at) != "to" || word(at + 1) != "the" || !to
+            || (word(at + 3) != "before" && word(at + 3) != "after") || at + 4 != n) {
+            fail(quoted(text) + ": a day's move is written as 'moves Sunday to the Saturday before'");
+            return false;
+        }
+        rule.movesFrom = from;
+        rule.moveRelation = word(at + 3) == "after" ? DayRule::Relation::After : DayRule::Relation::Before;
+        rule.moveWeekday = *to;
+        return true;
     }
 
     bool regionsOf(std::string_view text, std::vector<std::string> &out)

@@ -53,6 +53,9 @@ public:
 //   offset      "+ 1", "- 2": days after or before the base
 //   weekday     "Wednesday before ...": the nearest such weekday to the
 //               base (with its offset) in the relation's direction
+//   moves       "moves Sunday to the Saturday before": a day that falls on
+//               one of those weekdays is kept on the nearest such weekday
+//               instead, as a whole (no substitute beside it)
 struct DayRule {
     enum class Base : std::uint8_t { Fixed, NthWeekday, Easter };
     enum class Relation : std::uint8_t { None, OnOrAfter, After, OnOrBefore, Before };
@@ -67,7 +70,10 @@ struct DayRule {
     Computus computus = Computus::Western;
     int offset = 0;
     Relation relation = Relation::None;
-    int weekday = 1; // of the relation
+    int weekday = 1;                        // of the relation
+    unsigned movesFrom = 0;                 // bit 1 << weekday for each weekday the day moves from
+    Relation moveRelation = Relation::None; // After or Before
+    int moveWeekday = 1;
 };
 
 struct HolidayRule {

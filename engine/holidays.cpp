@@ -43,7 +43,12 @@ Jdn nearestWeekday(Jdn day, DayRule::Relation relation, int weekday)
 // February in a common year, a day a switch left out), or twelve for "every month".
 template <typename Out> void daysOf(const DayRule &rule, int year, const CalendarSystem &calendar, Out out)
 {
-    const auto finish = [&](Jdn day) { out(nearestWeekday(day + rule.offset, rule.relation, rule.weekday)); };
+    const auto finish = [&](Jdn day) {
+        day = nearestWeekday(day + rule.offset, rule.relation, rule.weekday);
+        if ((rule.movesFrom & (1U << weekdayOf(day))) != 0)
+            day = nearestWeekday(day, rule.moveRelation, rule.moveWeekday);
+        out(day);
+    };
     switch (rule.base) {
     case DayRule::Base::Fixed:
         if (const Date date{year, rule.month, rule.day}; calendar.isValid(date))

@@ -44,7 +44,15 @@ ORACLE = {"DE": lambda years: holidays.Germany(years=years),
           "PT": lambda years: holidays.Portugal(years=years),
           "FR": lambda years: holidays.France(years=years),
           "CH": lambda years: holidays.Switzerland(years=years),
-          "ES": lambda years: holidays.Spain(years=years)}
+          "ES": lambda years: holidays.Spain(years=years),
+          "IE": lambda years: holidays.Ireland(years=years),
+          "NL": lambda years: holidays.Netherlands(years=years),
+          "BE": lambda years: holidays.Belgium(years=years),
+          "LU": lambda years: holidays.Luxembourg(years=years),
+          # Without a province: the days of the whole country.
+          "CA": lambda years: holidays.Canada(prov=None, years=years),
+          "BR": lambda years: holidays.Brazil(years=years),
+          "RU": lambda years: holidays.Russia(years=years)}
 for land in holidays.Germany.PROVINCES:
     ORACLE["DE-" + land] = lambda years, land=land: holidays.Germany(prov=land, years=years)
 # ISO 3166-2 numbers the Austrian Länder; the oracle names them by letters.

@@ -124,6 +124,11 @@ void TestHolidays::parseErrors_data()
                                         << QStringLiteral("'Funday' is no day") << 0;
     QTest::newRow("unknown option") << (QStringLiteral("1 May, yearly: x\n")).toUtf8() << 1
                                     << QStringLiteral("'yearly' is not understood") << 0;
+    QTest::newRow("move without its direction")
+        << (QStringLiteral("27 April, moves Sunday to the Saturday: x\n")).toUtf8() << 1
+        << QStringLiteral("a day's move is written as 'moves Sunday to the Saturday before'") << 0;
+    QTest::newRow("move from no weekday") << (QStringLiteral("27 April, moves to the Saturday before: x\n")).toUtf8()
+                                          << 1 << QStringLiteral("a day's move is written as") << 0;
     QTest::newRow("regions without country") << (QStringLiteral("1 May, in DE-BY: x\n")).toUtf8() << 1
                                              << QStringLiteral("'in' needs a 'country' line before it") << 0;
     QTest::newRow("unknown region") << (country + named(QStringLiteral("1 May, in XX-A"), QStringLiteral("x"))).toUtf8()
@@ -220,6 +225,20 @@ void TestHolidays::dayRules_data()
     QTest::newRow("several not on") << QStringLiteral(
         "26 December, not on Tuesday after 25 December, not on Saturday after 25 December")
                                     << 2023 << QString();
+    // A day kept elsewhere as a whole on some weekdays: 27 April 2025 is a
+    // Sunday, 2024 a Saturday; 1 February 2030 a Friday, 2024 a Thursday.
+    QTest::newRow("moves, on its weekday")
+        << QStringLiteral("27 April, moves Sunday to the Saturday before") << 2025 << QStringLiteral("2025-04-26");
+    QTest::newRow("moves, on another weekday")
+        << QStringLiteral("27 April, moves Sunday to the Saturday before") << 2024 << QStringLiteral("2024-04-27");
+    QTest::newRow("moves from several, one stays")
+        << QStringLiteral("1 February, moves Tue Wed Thu Sat Sun to the Monday after") << 2030
+        << QStringLiteral("2030-02-01");
+    QTest::newRow("moves from several, a week on")
+        << QStringLiteral("1 February, moves Tue Wed Thu Sat Sun to the Monday after") << 2024
+        << QStringLiteral("2024-02-05");
+    QTest::newRow("moves across the year") << QStringLiteral("1 January, moves Saturday to the Friday before") << 2021
+                                           << QStringLiteral("2021-01-01 2021-12-31");
     QTest::newRow("offset across the year")
         << QStringLiteral("31 December + 1") << 2022 << QStringLiteral("2022-01-01");
 }
@@ -528,6 +547,65 @@ void TestHolidays::ruleEdges_data()
     row("ES-AN", "2026-11-02", "Monday after All Saints' Day");
     row("ES-CE", "2026-05-27", "Eid al-Adha");
     row("ES-AN", "2027-01-01", "");
+    // Ireland: St Brigid's Day from 2023, on the first Monday of February or
+    // on 1 February when a Friday; no substitute days since the Act of 1997.
+    row("IE", "2022-02-07", "");
+    row("IE", "2023-02-06", "St Brigid's Day");
+    row("IE", "2030-02-01", "St Brigid's Day");
+    row("IE", "2030-02-04", "");
+    row("IE", "2022-03-18", "Day of Remembrance and Recognition");
+    row("IE", "2021-12-27", "");
+    // The Netherlands: the monarch's day, kept on the Saturday before a Sunday.
+    row("NL", "2006-04-29", "Queen's Day");
+    row("NL", "2006-04-30", "");
+    row("NL", "2013-04-30", "Queen's Day");
+    row("NL", "2014-04-26", "King's Day");
+    row("NL", "2014-04-30", "");
+    row("NL", "2015-04-27", "King's Day");
+    row("NL", "2021-04-02", "");
+    // Belgium: a holiday on a Sunday has no fixed day in its place.
+    row("BE", "2018-07-21", "National Day");
+    row("BE", "2018-07-23", "");
+    row("BE", "2021-11-11", "Armistice Day");
+    row("BE", "2019-12-26", "");
+    // Luxembourg: Europe Day from 2019; in 2024 on Ascension Day.
+    row("LU", "2018-05-09", "");
+    row("LU", "2019-05-09", "Europe Day");
+    row("LU", "2024-05-09", "Europe Day, Ascension Day");
+    // Canada: Canada Day on 2 July when 1 July is a Sunday, on a Saturday
+    // where it falls; Victoria Day the Monday before 25 May, never on it.
+    row("CA", "2018-07-01", "");
+    row("CA", "2018-07-02", "Canada Day");
+    row("CA", "2017-07-03", "");
+    row("CA", "2020-05-18", "Victoria Day");
+    row("CA", "2020-05-25", "");
+    row("CA", "2021-05-24", "Victoria Day");
+    row("CA", "2020-09-30", "");
+    row("CA", "2021-09-30", "National Day for Truth and Reconciliation");
+    // Brazil: Carnival an observance only; Black Consciousness Day from 2024.
+    row("BR", "2020-02-25", "");
+    row("BR", "2020-04-10", "Good Friday");
+    row("BR", "2023-11-20", "");
+    row("BR", "2024-11-20", "Black Consciousness Day");
+    // Greece: the days of the Orthodox Easter; Labour Day moved in single years.
+    row("GR", "2021-03-15", "Clean Monday");
+    row("GR", "2021-04-30", "Good Friday");
+    row("GR", "2021-05-03", "Easter Monday");
+    row("GR", "2021-05-01", "Holy Saturday");
+    row("GR", "2021-05-04", "Labour Day");
+    row("GR", "2021-06-21", "Whit Monday");
+    row("GR", "2023-05-01", "Labour Day");
+    // Russia: a weekend day on a holiday moves to the next working day, but
+    // not from the New Year holidays, and not where a resolution moved it
+    // elsewhere (23 February 2025 to 8 May); the table ends with 2026.
+    row("RU", "2020-02-24", "Defender of the Fatherland Day (substitute day)");
+    row("RU", "2025-02-24", "");
+    row("RU", "2025-05-08", "Day off moved by decree");
+    row("RU", "2022-01-03", "New Year holidays");
+    row("RU", "2022-01-10", "");
+    row("RU", "2020-04-15", "Non-working day by presidential decree");
+    row("RU", "2026-12-31", "Day off moved by decree");
+    row("RU", "2027-01-01", "");
 }
 
 // Each rule that changed, at the first and last year of each of its forms.
@@ -568,6 +646,14 @@ void TestHolidays::knownYears_data()
     QTest::newRow("Glarus") << QStringLiteral("CH-GL") << 2013;
     QTest::newRow("Spain") << QStringLiteral("ES") << 1990;
     QTest::newRow("Catalonia") << QStringLiteral("ES-CT") << 2026;
+    QTest::newRow("Ireland") << QStringLiteral("IE") << 1998;
+    QTest::newRow("Netherlands") << QStringLiteral("NL") << 1990;
+    QTest::newRow("Belgium") << QStringLiteral("BE") << 1975;
+    QTest::newRow("Luxembourg") << QStringLiteral("LU") << 1977;
+    QTest::newRow("Canada") << QStringLiteral("CA") << 1983;
+    QTest::newRow("Brazil") << QStringLiteral("BR") << 2003;
+    QTest::newRow("Greece") << QStringLiteral("GR") << 2014;
+    QTest::newRow("Russia") << QStringLiteral("RU") << 2013;
 }
 
 // Before the first year a region's table knows, nothing; from it, its days.
@@ -597,7 +683,7 @@ void TestHolidays::places_data()
     QTest::newRow("BCP 47") << QStringLiteral("en-GB") << QString() << QStringLiteral("GB");
     QTest::newRow("script before the territory") << QStringLiteral("sr_Latn_CZ") << QString() << QStringLiteral("CZ");
     QTest::newRow("C locale") << QStringLiteral("C") << QString() << QString();
-    QTest::newRow("no territory") << QStringLiteral("de") << QString() << QString();
+    QTest::newRow("no territory") << QStringLiteral("de") << QStringLiteral("DE") << QString();
     QTest::newRow("country without a table") << QStringLiteral("ja_JP.UTF-8") << QString() << QString();
 }
 
