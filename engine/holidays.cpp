@@ -2,6 +2,8 @@
 
 #include "reforms.h"
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <cctype>
 #include <memory>
@@ -134,17 +136,22 @@ std::vector<Holiday> holidaysBetween(const HolidayRules &rules, const HolidayReg
     if (first > last)
         return found;
     const CalendarSystem calendar = holidayCalendar(rules);
+    constexpr CalendarSystem ownCalendar = CalendarSystem::temporia();
     const YearRange known = knownYears(rules, region);
     // A year on each side: a substitute may cross the year's turn (1 January
     // on a Saturday, off on Friday 31 December).
     const int fromYear = std::max(known.first, yearOf(first, calendar) - 1);
     const int toYear = std::min(known.last, yearOf(last, calendar) + 1);
     for (int year = fromYear; year <= toYear; ++year) {
+        // After its switch a country keeps the Gregorian calendar as this
+        // program knows it, with the 3200-year rule: 25 December 3200 is the
+        // 25 December the grid shows. The two agree up to February 3200.
+        const CalendarSystem &inYear = year >= 3200 ? ownCalendar : calendar;
         for (const HolidayRule &rule : rules.rules) {
             if (rule.holdsIn(year) && appliesTo(rule, rules, region))
-                daysOf(rule.when, year, calendar, [&](Jdn day) {
-                    if ((rule.onDays.empty() || isOneOf(day, rule.onDays, year, calendar))
-                        && !isOneOf(day, rule.notOnDays, year, calendar))
+                daysOf(rule.when, year, inYear, [&](Jdn day) {
+                    if ((rule.onDays.empty() || isOneOf(day, rule.onDays, year, inYear))
+                        && !isOneOf(day, rule.notOnDays, year, inYear))
                         found.push_back({day, &rule, false});
                 });
         }
@@ -196,6 +203,18 @@ std::string holidayName(const HolidayRules &rules, const Holiday &holiday, std::
     return pattern;
 }
 
+std::string holidayFileText(const BuiltInHolidays &file)
+{
+    std::string text(file.size, '\0');
+    uLongf size = file.size;
+    // Packed by holidaypack at the build: anything but the whole text back is
+    // a broken build, and an empty table says so in every test.
+    if (uncompress(reinterpret_cast<Bytef *>(text.data()), &size, file.packed.data(), file.packed.size()) != Z_OK ||
+        size != file.size)
+        return {};
+    return text;
+}
+
 const HolidayRules *holidayRulesOf(std::string_view country)
 {
     static std::mutex mutex;
@@ -206,7 +225,7 @@ const HolidayRules *holidayRulesOf(std::string_view country)
             continue;
         const std::lock_guard lock(mutex);
         if (!read[i])
-            read[i] = std::make_unique<const HolidayRules>(parseHolidayRules(files[i].text).rules);
+            read[i] = std::make_unique<const HolidayRules>(parseHolidayRules(holidayFileText(files[i])).rules);
         return read[i].get();
     }
     return nullptr;

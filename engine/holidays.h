@@ -50,12 +50,16 @@ struct Holiday {
 // The holiday's name in `language` (English where it has none in it).
 [[nodiscard]] std::string holidayName(const HolidayRules &rules, const Holiday &holiday, std::string_view language);
 
-// The countries' files as compiled in, by country code.
+// The countries' files as compiled in, by country code: deflated, without
+// their comment lines (blank in their place, so line numbers hold).
 struct BuiltInHolidays {
     std::string_view country; // "DE"
-    std::string_view text;
+    std::span<const unsigned char> packed;
+    std::size_t size = 0; // unpacked
 };
 [[nodiscard]] std::span<const BuiltInHolidays> builtInHolidays();
+// A compiled-in file's text.
+[[nodiscard]] std::string holidayFileText(const BuiltInHolidays &file);
 
 // A country's table, read on first use; none for a country without one.
 [[nodiscard]] const HolidayRules *holidayRulesOf(std::string_view country);

@@ -279,6 +279,12 @@ void TestHolidays::countryCalendar_data()
     // A country without a switch of its own counts Gregorian years.
     QTest::newRow("no switch") << QStringLiteral("XX") << QStringLiteral("Easter") << 1751
                                << QStringLiteral("1751-04-11");
+    // From 3200 on the country's dates are this program's, whose 3200 has no
+    // 29 February: its 25 December 3200 is the Gregorian 24th, here printed.
+    QTest::newRow("before the 3200 rule") << QStringLiteral("DE") << QStringLiteral("1 January") << 3200
+                                          << QStringLiteral("3200-01-01");
+    QTest::newRow("with the 3200 rule") << QStringLiteral("DE") << QStringLiteral("25 December") << 3200
+                                        << QStringLiteral("3200-12-24");
     // Greece: the Orthodox Easter (Julian computus) either side of the switch of 1923.
     QTest::newRow("Orthodox before the switch")
         << QStringLiteral("GR") << QStringLiteral("Orthodox Easter - 2") << 1922 << QStringLiteral("1922-04-14");
@@ -419,12 +425,14 @@ void TestHolidays::builtInTables()
 {
     QVERIFY(engine::builtInHolidays().size() >= 3);
     for (const engine::BuiltInHolidays &file : engine::builtInHolidays()) {
-        const engine::ParsedHolidayRules parsed = engine::parseHolidayRules(file.text);
+        const std::string text = engine::holidayFileText(file);
+        QVERIFY(!text.empty());
+        const engine::ParsedHolidayRules parsed = engine::parseHolidayRules(text);
         for (const engine::HolidayParseError &e : parsed.errors)
             qWarning("%s, line %d: %s", file.country.data(), e.line, e.reason.c_str());
         QVERIFY(parsed.errors.empty());
         QCOMPARE(parsed.rules.country.code, std::string(file.country));
-        QCOMPARE(testing::holidayRulesProblem(file.text), std::string());
+        QCOMPARE(testing::holidayRulesProblem(text), std::string());
         QCOMPARE(engine::holidayRulesOf(file.country), engine::holidayRulesOf(file.country));
     }
     QCOMPARE(engine::holidayRulesOf("xx"), nullptr);
