@@ -103,12 +103,12 @@ constexpr std::array<OptionHelp, 15> optionHelp{{
                        "Print the public holidays of this year, or of YEAR, or of each year of FIRST-LAST, one line a "
                        "day off in date order: the date (YYYY-MM-DD) in the calendar of --reform, then the name in "
                        "the language of these texts; a substitute day for a holiday on a weekend has a line of its "
-                       "own. REGION is a country's or a region's code, in any case ('DE', 'de-by'); "
+                       "own. REGION is a country's or a region's code, in any case ('DE', 'de-by'); the option "
                        "'--holidays=list' lists them with the first year known of each, and years before it have "
                        "none. Without REGION, the holidays chosen in the windows, else those of the country of "
                        "LC_ALL, else LC_TIME, else LANG. With --text, the holidays of each month are listed under it; "
                        "the text underlines the holidays chosen or the locale's wherever it marks days (see --color), "
-                       "those of REGION with --holidays=REGION, and none with '--holidays=none'.")},
+                       "those of REGION with --holidays=REGION, and none with the option '--holidays=none'.")},
     {"-e, --easter",
      QT_TRANSLATE_NOOP("CommandLine",
                        "Print Easter Sunday of this year, or of YEAR, or of each year of FIRST-LAST, one line a year "
