@@ -484,10 +484,15 @@ std::optional<YearSpan> knownPart(const engine::HolidayPlace &place, YearSpan sp
     const engine::YearRange known = engine::knownYears(*place.rules, *place.region);
     const std::string_view name = place.region->names.in(holidayLanguage());
     const QString region = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    const QString code = QString::fromStdString(place.region->code);
     if (span.first < known.first)
-        note = translate("CommandLine", "the holidays of %1 are known from %2 on").arg(region).arg(known.first);
+        note = translate("CommandLine", "the holidays of %1 (%2) are known from %3 on", "a region's code and name")
+                   .arg(code, region)
+                   .arg(known.first);
     else if (span.last > known.last)
-        note = translate("CommandLine", "the holidays of %1 are known up to %2").arg(region).arg(known.last);
+        note = translate("CommandLine", "the holidays of %1 (%2) are known up to %3", "a region's code and name")
+                   .arg(code, region)
+                   .arg(known.last);
     const YearSpan part{std::max(span.first, known.first), std::min(span.last, known.last)};
     return part.first <= part.last ? std::optional<YearSpan>(part) : std::nullopt;
 }

@@ -669,15 +669,15 @@ private slots:
                                                                   "2026-12-19 New Year's Day\n")
                                                 << QString();
         QTest::newRow("before the years known") << QStringLiteral("--holidays=DE 1950") << 0 << QString()
-                                                << QStringLiteral("temporia: the holidays of Germany are known "
+                                                << QStringLiteral("temporia: the holidays of DE (Germany) are known "
                                                                   "from 1954 on\n");
         QTest::newRow("a range across the first year known")
             << QStringLiteral("--holidays=DE-BB 1900-1991") << 13
             << QStringLiteral("1991-01-01 New Year's Day\n1991-03-29 Good Friday\n")
-            << QStringLiteral("temporia: the holidays of Brandenburg are known from 1991 on\n");
+            << QStringLiteral("temporia: the holidays of DE-BB (Brandenburg) are known from 1991 on\n");
         QTest::newRow("the text of a month before the years known")
             << QStringLiteral("-t --holidays=US 7 1969") << 7 << QStringLiteral("Mo Tu We Th Fr Sa Su\n")
-            << QStringLiteral("temporia: the holidays of United States are known from 1971 on\n");
+            << QStringLiteral("temporia: the holidays of US (United States) are known from 1971 on\n");
     }
     void printsHolidays()
     {
@@ -1044,6 +1044,11 @@ private slots:
                                                             "1582, 1752, a first Gregorian day YYYY-MM-DD from "
                                                             "0200-03-01 or a country's code (--reform=list) for "
                                                             "'--reform'; see 'temporia --help'\n");
+        QTest::newRow("holidays") << QStringList{"--holidays=US", "2021-2022"} << 0
+                                  << text(read(QStringLiteral("--holidays=US 2021-2022")).out) << QString();
+        QTest::newRow("holidays before the years known")
+            << QStringList{"--holidays=de", "1900"} << 0 << QString()
+            << QStringLiteral("temporia: the holidays of DE (Germany) are known from 1954 on\n");
         QTest::newRow("windows") << QStringList{"2", "1900"} << 1 << QString() << QStringLiteral("display");
     }
     void runsWithoutDisplay()
@@ -1113,6 +1118,16 @@ private slots:
             << QStringLiteral("   February 1900\nMo Tu We Th Fr Sa Su\n") << QString();
         QTest::newRow("German Easter, the date first") << QStringList{"LANGUAGE=de"} << QStringList{"-e", "2026"}
                                                        << QStringLiteral("2026-04-05 Ostersonntag\n") << QString();
+        // The holidays named in the language of the messages, that of LANG's country.
+        QTest::newRow("German holidays of LANG's country")
+            << QStringList{"LANG=de_DE.UTF-8"} << QStringList{"--holidays", "2026"}
+            << QStringLiteral("2026-01-01 Neujahr\n2026-04-03 Karfreitag\n") << QString();
+        QTest::newRow("French holidays of --lang, the country of LC_ALL")
+            << QStringList{"LC_ALL=de_AT.UTF-8"} << QStringList{"--lang=fr", "--holidays", "2026"}
+            << QStringLiteral("2026-01-01 Jour de l'an\n2026-01-06 Épiphanie\n") << QString();
+        QTest::newRow("German remark on the years known")
+            << QStringList{"LANGUAGE=de"} << QStringList{"--holidays=DE", "1950"} << QString()
+            << QStringLiteral("temporia: die Feiertage von DE (Deutschland) sind ab 1954 bekannt\n");
     }
     void speaksThePersonsLanguage()
     {
