@@ -438,7 +438,7 @@ std::string holidayLanguage()
 // locale, so that LC_ALL=C has none whatever LANG says. Empty for none.
 QString chosenHolidays()
 {
-    const QString chosen = rt::Preferences(rt::Preferences::standardFile()).holidays();
+    QString chosen = rt::Preferences(rt::Preferences::standardFile()).holidays();
     if (!chosen.isEmpty())
         return chosen;
     for (const char *variable : {"LC_ALL", "LC_TIME", "LANG"}) {
