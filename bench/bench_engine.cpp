@@ -1,8 +1,10 @@
 // The engine over every month from year 0 to 9999 against <chrono> computing
 // the same months' first weekday and length; and the same months' first cell
 // and days under each calendar system (where the window's cells start, and
-// which days they hold across a switch's gap).
+// which days they hold across a switch's gap). Then the public holidays of a
+// year for a region.
 #include "engine/calendar.h"
+#include "engine/holidays.h"
 #include "engine/reforms.h"
 #include "engine/systems.h"
 
@@ -62,3 +64,24 @@ BENCHMARK_CAPTURE(systemAllMonths, temporia, engine::CalendarSystem::temporia())
 BENCHMARK_CAPTURE(systemAllMonths, gregorian, engine::CalendarSystem::gregorian());
 BENCHMARK_CAPTURE(systemAllMonths, julian, engine::CalendarSystem::julian());
 BENCHMARK_CAPTURE(systemAllMonths, 1582, *engine::CalendarSystem::switchedOn(engine::reform1582));
+
+// The days off and observances of 2026 for a region, its country's table read
+// before (it is read once, when first needed): what the window and the command
+// line work out for each year they show. Bavaria has the most rules of
+// Germany's regions; the United States and England have substitute days.
+static void holidaysOfAYear(benchmark::State &state, const char *code)
+{
+    const engine::HolidayPlace place = engine::findHolidayPlace(code);
+    if (!place) {
+        state.SkipWithError("no such region");
+        return;
+    }
+    const engine::CalendarSystem gregorian = engine::CalendarSystem::gregorian();
+    const engine::Jdn first = gregorian.jdn({2026, 1, 1});
+    const engine::Jdn last = gregorian.jdn({2026, 12, 31});
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine::holidaysBetween(*place.rules, *place.region, first, last));
+}
+BENCHMARK_CAPTURE(holidaysOfAYear, DE_BY, "DE-BY");
+BENCHMARK_CAPTURE(holidaysOfAYear, US, "US");
+BENCHMARK_CAPTURE(holidaysOfAYear, GB_ENG, "GB-ENG");

@@ -250,6 +250,15 @@ TEXT_FORMS = [
      "the year 1900 three months across, Monday first, with the ISO week numbers (`ncal`'s in a `w|` column)"),
     ("temporia --text -w 1900", "python3 -m calendar 1900",
      "the year 1900 three months across, Monday first; Python's without week numbers"),
+    ("temporia --holidays=DE 2026", "temporia --text 2 1900",
+     "the days off in Germany in 2026, the country's table read from the program, against a month as text"),
+]
+
+# The regions the engine benchmark works out a year of holidays for.
+HOLIDAY_REGIONS = [
+    ("DE_BY", "Bavaria"),
+    ("US", "the United States"),
+    ("GB_ENG", "England"),
 ]
 
 
@@ -306,6 +315,17 @@ def command_line(folder):
         f"Runs behind each median: {runs}.",
         "",
     ]
+
+
+def holidays_paragraph(engine):
+    """The holidays of a year for a region, against the target of 20 µs each (none in an older run)."""
+    names = [f"holidaysOfAYear/{name}" for name, _ in HOLIDAY_REGIONS]
+    if not all(name in engine for name in names):
+        return []
+    figures = ", ".join(f"{what} {engine[name] / 1e3:.1f} µs" for name, (_, what) in zip(names, HOLIDAY_REGIONS))
+    met = all(engine[name] <= 20e3 for name in names)
+    return [f"The public holidays of 2026 for a region, its country's table read before: {figures} "
+            f"(target ≤ 20 µs: {'met' if met else 'not met'}).", ""]
 
 
 def row(what, ours, base, unit, target, scale=1.0, fmt="{:.1f}"):
@@ -403,6 +423,7 @@ def main():
         f"A day cell's tooltip text (`DayFacts::text`: weekday, day of the year, ISO week, distances to today"
         f" and to the chosen day): {forms['dayFactsText'] / 1e3:.1f} µs (target: well under a millisecond).",
         "",
+        *holidays_paragraph(engine),
         f"One slideshow tick: {forms['slideshowTick'] / 1e3:.1f} µs (it hands over the photograph decoded ahead"
         " between ticks; no pixels copied, no file read).",
         "",

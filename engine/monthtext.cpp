@@ -144,17 +144,27 @@ void endLine(std::string &text)
     text += '\n';
 }
 
-// A number right-aligned in `width` columns, the mark around its digits only.
-void appendNumber(std::string &text, int number, int width, bool marked, const TextOptions &options)
+// How a day's digits stand out.
+struct Emphasis {
+    bool marked = false;
+    bool holiday = false;
+};
+
+// A number right-aligned in `width` columns, the marks around its digits only.
+void appendNumber(std::string &text, int number, int width, Emphasis emphasis, const TextOptions &options)
 {
     std::array<char, 8> digits{};
     const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
     const auto length = static_cast<int>(end - digits.data());
     text.append(static_cast<std::size_t>(std::max(0, width - length)), ' ');
-    if (marked)
+    if (emphasis.marked)
         text += options.markOn;
+    if (emphasis.holiday)
+        text += options.holidayOn;
     text.append(digits.data(), end);
-    if (marked)
+    if (emphasis.holiday)
+        text += options.holidayOff;
+    if (emphasis.marked)
         text += options.markOff;
 }
 
@@ -174,9 +184,12 @@ Shown shown(int year, int month, std::string title, const TextOptions &options)
     return {weeks, std::move(title), numbered ? options.calendar.dayOfYear({year, month, weeks.firstDay}) : 1};
 }
 
-bool isMarked(const TextOptions &options, int year, int month, int day)
+Emphasis emphasisOf(const TextOptions &options, int year, int month, int day)
 {
-    return std::find(options.marks.begin(), options.marks.end(), Date{year, month, day}) != options.marks.end();
+    const auto in = [d = Date{year, month, day}](const std::vector<Date> &days) {
+        return std::find(days.begin(), days.end(), d) != days.end();
+    };
+    return {in(options.marks), in(options.holidays)};
 }
 
 // 1 Monday ... 7 Sunday: the weekday over `column`.
@@ -210,7 +223,7 @@ void appendWeek(std::string &text, const Shown &s, int week, const Columns &colu
     if (columns.week > 0) {
         const std::optional<Date> monday = mondayOf(m, week, options);
         if (monday)
-            appendNumber(text, options.calendar.week(*monday).week, columns.week - 1, false, options);
+            appendNumber(text, options.calendar.week(*monday).week, columns.week - 1, {}, options);
         else
             appendBlanks(text, columns.week - 1);
         text += ' ';
@@ -223,7 +236,104 @@ void appendWeek(std::string &text, const Shown &s, int week, const Columns &colu
             text.append(static_cast<std::size_t>(columns.day), ' ');
         else
             appendNumber(text, options.dayOfYear ? s.firstDayOfYear + m.position(week, column) : day, columns.day,
-                         isMarked(options, m.year, m.month, day), options);
+                         emphasisOf(options, m.year, m.month, day), options);
+    }
+}
+
+// `text` in lines of at most `width` columns, broken between words; a word
+// wider than that is broken where the width ends.
+std::vector<std::string_view> wrapped(std::string_view text, int width)
+{
+    std::vector<std::string_view> lines;
+    std::size_t start = 0; // of the line being filled
+    int used = 0;          // its width so far
+    std::size_t at = 0;
+    while (at < text.size()) {
+        if (text[at] == ' ') {
+            ++at;
+            continue;
+        }
+        const std::size_t wordEnd = std::min(text.find(' ', at), text.size());
+        std::string_view word = text.substr(at, wordEnd - at);
+        const int blank = used > 0 ? 1 : 0;
+        if (used > 0 && used + blank + displayWidth(word) > width) {
+            lines.push_back(text.substr(start, at - start));
+            used = 0;
+            continue;
+        }
+        if (used == 0) {
+            start = at;
+            const std::string_view fits = leadingColumns(word, width);
+            if (!fits.empty() && fits.size() < word.size()) {
+                lines.push_back(fits);
+                at += fits.size();
+                continue;
+            }
+        }
+        used += blank + displayWidth(word);
+        at = wordEnd;
+    }
+    if (used > 0)
+        lines.push_back(text.substr(start, at - start));
+    // Blanks between the last word of a line and the next stay out.
+    for (std::string_view &line : lines)
+        line = line.substr(0, line.find_last_not_of(' ') + 1);
+    return lines;
+}
+
+// The notes of a month as lines of at most `width` columns.
+std::vector<std::string> noteLines(const Shown &s, int width, const Columns &columns, const TextOptions &options)
+{
+    std::vector<std::string> lines;
+    for (const DayNote &note : options.notes) {
+        if (note.day.year != s.weeks.year || note.day.month != s.weeks.month)
+            continue;
+        std::string line;
+        const int shownNumber = options.dayOfYear ? options.calendar.dayOfYear(note.day) : note.day.day;
+        appendNumber(line, shownNumber, columns.day, {}, options);
+        const std::vector<std::string_view> parts = wrapped(note.text, std::max(1, width - columns.day - 1));
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            if (i > 0) {
+                lines.push_back(std::move(line));
+                line.assign(static_cast<std::size_t>(columns.day), ' ');
+            }
+            line += ' ';
+            line += parts[i];
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+// Under months side by side, a blank line and the notes of each in its
+// columns and the gap after them, two blanks short of the next month; the
+// last may run on to the line's end.
+void appendNotes(std::string &text, std::span<const Shown> months, int gap, const TextOptions &options)
+{
+    const Columns columns(options);
+    const int step = columns.width() + gap; // from one month's first column to the next's
+    std::vector<std::vector<std::string>> lines;
+    std::size_t rows = 0;
+    for (std::size_t i = 0; i < months.size(); ++i) {
+        const int left = static_cast<int>(i) * step;
+        const int width = i + 1 == months.size() ? std::max(columns.width(), lineColumns - left)
+                                                 : std::max(columns.width(), step - Columns::narrowestGap);
+        lines.push_back(noteLines(months[i], width, columns, options));
+        rows = std::max(rows, lines.back().size());
+    }
+    if (rows == 0)
+        return;
+    text += '\n';
+    for (std::size_t row = 0; row < rows; ++row) {
+        int used = 0; // columns of this line so far
+        for (std::size_t i = 0; i < months.size(); ++i) {
+            if (row >= lines[i].size())
+                continue;
+            appendBlanks(text, static_cast<int>(i) * step - used);
+            text += lines[i][row];
+            used = static_cast<int>(i) * step + displayWidth(lines[i][row]);
+        }
+        endLine(text);
     }
 }
 
@@ -270,6 +380,8 @@ void appendMonths(std::string &text, std::span<const Shown> months, int gap, con
         }
         endLine(text);
     }
+    if (!options.notes.empty())
+        appendNotes(text, months, gap, options);
 }
 
 } // namespace

@@ -18,7 +18,8 @@
 // TextOptions add to that: the ISO week before each week, in a column two wide
 // headed "Wk"; the days numbered within the year instead of the month, in
 // columns three wide under " Mo  Tu ..."; and marks around chosen days' digits
-// (the blanks before them stay outside). Months side by side stand six blanks
+// (the blanks before them stay outside), holidays underlined inside them,
+// and lines listed under a month (DayNote). Months side by side stand six blanks
 // apart, four with the week column (which parts them too), and a row of them
 // stays within 80 columns: its gaps narrowed to two blanks where that makes
 // it fit, else fewer months across. Numbered within the year, a year's months
@@ -93,6 +94,12 @@ struct TextNames {
     std::string title = "%1 %2"; // a month's title: %1 its name, %2 its year
 };
 
+// A line listed under a month: its day, and what the day is (UTF-8).
+struct DayNote {
+    Date day;
+    std::string text;
+};
+
 struct TextOptions {
     CalendarSystem calendar; // whose months and weeks are shown
     TextNames names;
@@ -102,6 +109,15 @@ struct TextOptions {
     std::vector<Date> marks;        // days shown between markOn and markOff
     std::string markOn = "\x1b[7m"; // reverse video, as terminals take it
     std::string markOff = "\x1b[27m";
+    std::vector<Date> holidays;        // days shown between holidayOn and holidayOff, inside the marks
+    std::string holidayOn = "\x1b[4m"; // underlined
+    std::string holidayOff = "\x1b[24m";
+    // Listed under their months in the order given, after a blank line: the
+    // day's number as the grid shows it, then the text, its words wrapped
+    // within the month's columns and the gap after them, two blanks short of
+    // the next month (" 3 Tag der Deutschen" / "   Einheit"); a month alone
+    // or the last of a row may run on to the 80th column.
+    std::vector<DayNote> notes;
 };
 
 // "February 1900", "January 0"; in `names`, "%1 %2" filled in.

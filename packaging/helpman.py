@@ -22,6 +22,10 @@ HEADINGS = {
 }
 
 
+# Where --help starts the options' descriptions.
+DESCRIPTION_COLUMN = 23
+
+
 def roff(text):
     """Text as groff prints it as it stands; a non-breaking space (French
     before ";" and ":") as groff's own, which no line breaks at."""
@@ -39,10 +43,12 @@ def quoted(text):
 def page(help_text, language, date, title):
     name, synopsis, description, options, status, see_also = HEADINGS[language]
     blocks = help_text.rstrip("\n").split("\n\n")
-    usage = blocks[0].split("\n")
-    # Two usage lines, then the summary sentence; the option list starts
-    # with its heading line; the exit status comes last.
-    summary = " ".join(usage[2:])
+    lines0 = blocks[0].split("\n")
+    # The usage lines, each naming the program, then the summary sentence;
+    # the option list starts with its heading line; the exit status comes last.
+    count = next(i for i, line in enumerate(lines0) if "temporia " not in line)
+    usage = lines0[:count]
+    summary = " ".join(lines0[count:])
     listing = blocks[-2].split("\n")
     paragraphs = blocks[1:-2]
     lines = [
@@ -52,7 +58,7 @@ def page(help_text, language, date, title):
         "temporia \\- " + roff(summary[:1].lower() + summary[1:].rstrip(".")),
         ".SH " + quoted(synopsis),
     ]
-    for i, line in enumerate(usage[:2]):
+    for i, line in enumerate(usage):
         if i:
             lines.append(".br")
         rest = line.split("temporia", 1)[1]
@@ -66,7 +72,9 @@ def page(help_text, language, date, title):
     entry = None
     for line in listing[1:]:
         stripped = line.strip()
-        if stripped.startswith("-"):
+        # An option's name stands left of the descriptions' column, where a
+        # description's line may begin with an option too.
+        if stripped.startswith("-") and len(line) - len(line.lstrip()) < DESCRIPTION_COLUMN:
             names, _, rest = stripped.partition("  ")
             lines += [".TP", ".B " + quoted(names)]
             entry = len(lines)

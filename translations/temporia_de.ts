@@ -203,10 +203,6 @@ bis zum Tag davor gilt der julianische Kalender:</translation>
         <translation>Mit --text die Wochen am Montag beginnen lassen: die Voreinstellung und die einzige Reihenfolge in den Fenstern.</translation>
     </message>
     <message>
-        <source>Mark the days in reverse video: WHEN is &apos;auto&apos; (the default: only when standard output is a terminal and NO_COLOR is empty or unset), &apos;always&apos; (what --color alone means, NO_COLOR or not) or &apos;never&apos;.</source>
-        <translation>Die Tage invers hervorheben: WHEN ist &apos;auto&apos; (die Voreinstellung: nur wenn die Standardausgabe ein Terminal ist und NO_COLOR leer oder nicht gesetzt ist), &apos;always&apos; (was --color allein bedeutet, ob mit NO_COLOR oder ohne) oder &apos;never&apos;.</translation>
-    </message>
-    <message>
         <source>The calendar, for the text and the windows: &apos;temporia&apos; (the default: the Gregorian leap years, but every 3200th year common), &apos;gregorian&apos;, &apos;julian&apos; (every fourth year a leap year), &apos;1582&apos; (Julian up to Thursday 4 October 1582, Gregorian from Friday 15 October), &apos;1752&apos; (Julian up to 2 September 1752, Gregorian from 14 September), a first Gregorian day YYYY-MM-DD (from 0200-03-01), or a country&apos;s two-letter code, in any case, for the day it went over. The days of a switch&apos;s gap are not in it, and week numbers follow ISO 8601&apos;s rule in its days. &apos;--reform=list&apos; lists the countries and their days.</source>
         <translation>Der Kalender, für den Text und die Fenster: &apos;temporia&apos; (die Voreinstellung: die gregorianischen Schaltjahre, doch jedes 3200. Jahr ein Gemeinjahr), &apos;gregorian&apos;, &apos;julian&apos; (jedes vierte Jahr ein Schaltjahr), &apos;1582&apos; (julianisch bis Donnerstag, 4. Oktober 1582, gregorianisch ab Freitag, 15. Oktober), &apos;1752&apos; (julianisch bis 2. September 1752, gregorianisch ab 14. September), ein erster gregorianischer Tag YYYY-MM-DD (ab 0200-03-01) oder ein Ländercode aus zwei Buchstaben, in beliebiger Groß- und Kleinschreibung, für den Tag, an dem das Land umstellte. Die Tage in der Lücke einer Umstellung gibt es in diesem Kalender nicht, und die Kalenderwochen folgen der Regel von ISO 8601, angewandt auf seine Tage. &apos;--reform=list&apos; listet die Länder und ihre Umstellungsdaten auf.</translation>
     </message>
@@ -376,6 +372,45 @@ bis zum Tag davor gilt der julianische Kalender:</translation>
         <source>Wk</source>
         <comment>over the week numbers of the text: as short as the language writes it, two to four letters</comment>
         <translation>KW</translation>
+    </message>
+    <message>
+        <source>Mark the days in reverse video, and underline the holidays: WHEN is &apos;auto&apos; (the default: only when standard output is a terminal and NO_COLOR is empty or unset), &apos;always&apos; (what --color alone means, NO_COLOR or not) or &apos;never&apos;.</source>
+        <translation>Die Tage invers hervorheben und die Feiertage unterstreichen: WHEN ist &apos;auto&apos; (die Voreinstellung: nur wenn die Standardausgabe ein Terminal ist und NO_COLOR leer oder nicht gesetzt ist), &apos;always&apos; (was --color allein bedeutet, ob mit NO_COLOR oder ohne) oder &apos;never&apos;.</translation>
+    </message>
+    <message>
+        <source>Print the public holidays of this year, or of YEAR, or of each year of FIRST-LAST, one line a day off in date order: the date (YYYY-MM-DD) in the calendar of --reform, then the name in the language of these texts; a substitute day for a holiday on a weekend has a line of its own. REGION is a country&apos;s or a region&apos;s code, in any case (&apos;DE&apos;, &apos;de-by&apos;); the option &apos;--holidays=list&apos; lists them with the first year known of each, and years before it have none. Without REGION, the holidays chosen in the windows, else those of the country of LC_ALL, else LC_TIME, else LANG. With --text, the holidays of each month are listed under it; the text underlines the holidays chosen or the locale&apos;s wherever it marks days (see --color), those of REGION with --holidays=REGION, and none with the option &apos;--holidays=none&apos;.</source>
+        <translation>Die gesetzlichen Feiertage des laufenden Jahres, des Jahres YEAR oder jedes Jahres von FIRST-LAST ausgeben, eine Zeile je freien Tag in der Reihenfolge der Daten: das Datum (YYYY-MM-DD) im Kalender von --reform, dann der Name in der Sprache dieser Texte; ein Ersatztag für einen Feiertag am Wochenende hat eine eigene Zeile. REGION ist der Code eines Landes oder einer Region, in beliebiger Schreibung (&apos;DE&apos;, &apos;de-by&apos;); die Option &apos;--holidays=list&apos; listet sie mit dem ersten bekannten Jahr eines jeden auf, und die Jahre davor haben keine. Ohne REGION die in den Fenstern gewählten Feiertage, sonst die des Landes von LC_ALL, sonst LC_TIME, sonst LANG. Mit --text werden die Feiertage jedes Monats unter ihm aufgeführt; der Text unterstreicht die gewählten Feiertage oder die des Landes der Locale überall dort, wo er Tage hervorhebt (siehe --color), die von REGION mit --holidays=REGION und keine mit der Option &apos;--holidays=none&apos;.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a country&apos;s or a region&apos;s code of &apos;--holidays=list&apos;, &apos;list&apos; or &apos;none&apos; for &apos;--holidays&apos;</source>
+        <translation>&apos;%1&apos; ist für &apos;--holidays&apos; weder der Code eines Landes oder einer Region aus &apos;--holidays=list&apos; noch &apos;list&apos; oder &apos;none&apos;</translation>
+    </message>
+    <message>
+        <source>no holidays chosen, and none for the locale: name a country or a region, such as &apos;--holidays=DE&apos; (&apos;--holidays=list&apos; lists them)</source>
+        <translation>keine Feiertage gewählt und keine für die Locale: ein Land oder eine Region angeben, etwa &apos;--holidays=DE&apos; (&apos;--holidays=list&apos; listet sie auf)</translation>
+    </message>
+    <message>
+        <source>  or:  %1 [--reform=VALUE] --holidays[=REGION] [YEAR | FIRST-LAST]</source>
+        <translation>  oder: %1 [--reform=VALUE] --holidays[=REGION] [YEAR | FIRST-LAST]</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>the program, a remark on what it printed</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>too many arguments for the holidays (a YEAR or FIRST-LAST)</source>
+        <translation>zu viele Argumente für die Feiertage (ein YEAR oder FIRST-LAST)</translation>
+    </message>
+    <message>
+        <source>the holidays of %1 (%2) are known from %3 on</source>
+        <comment>a region&apos;s code and name</comment>
+        <translation>die Feiertage von %1 (%2) sind ab %3 bekannt</translation>
+    </message>
+    <message>
+        <source>the holidays of %1 (%2) are known up to %3</source>
+        <comment>a region&apos;s code and name</comment>
+        <translation>die Feiertage von %1 (%2) sind bis %3 bekannt</translation>
     </message>
 </context>
 <context>

@@ -203,10 +203,6 @@ el calendario juliano rige hasta el día anterior:</translation>
         <translation>Con --text, empezar las semanas en lunes: es lo predeterminado y el único orden de las ventanas.</translation>
     </message>
     <message>
-        <source>Mark the days in reverse video: WHEN is &apos;auto&apos; (the default: only when standard output is a terminal and NO_COLOR is empty or unset), &apos;always&apos; (what --color alone means, NO_COLOR or not) or &apos;never&apos;.</source>
-        <translation>Marcar los días en vídeo inverso: WHEN es &apos;auto&apos; (lo predeterminado: solo cuando la salida estándar es una terminal y NO_COLOR está vacía o sin definir), &apos;always&apos; (lo que significa --color solo, con NO_COLOR o sin ella) o &apos;never&apos;.</translation>
-    </message>
-    <message>
         <source>The calendar, for the text and the windows: &apos;temporia&apos; (the default: the Gregorian leap years, but every 3200th year common), &apos;gregorian&apos;, &apos;julian&apos; (every fourth year a leap year), &apos;1582&apos; (Julian up to Thursday 4 October 1582, Gregorian from Friday 15 October), &apos;1752&apos; (Julian up to 2 September 1752, Gregorian from 14 September), a first Gregorian day YYYY-MM-DD (from 0200-03-01), or a country&apos;s two-letter code, in any case, for the day it went over. The days of a switch&apos;s gap are not in it, and week numbers follow ISO 8601&apos;s rule in its days. &apos;--reform=list&apos; lists the countries and their days.</source>
         <translation>El calendario, para el texto y las ventanas: &apos;temporia&apos; (lo predeterminado: los años bisiestos gregorianos, pero todo año múltiplo de 3200 es común), &apos;gregorian&apos;, &apos;julian&apos; (uno de cada cuatro años es bisiesto), &apos;1582&apos; (juliano hasta el jueves 4 de octubre de 1582, gregoriano desde el viernes 15 de octubre), &apos;1752&apos; (juliano hasta el 2 de septiembre de 1752, gregoriano desde el 14 de septiembre), un primer día gregoriano YYYY-MM-DD (desde el 0200-03-01), o el código de dos letras de un país, en mayúsculas o minúsculas, para el día en que ese país hizo el cambio. Los días que se salta un cambio no existen en ese calendario, y los números de semana aplican a sus días la regla de ISO 8601. &apos;--reform=list&apos; muestra la lista de los países y sus días.</translation>
     </message>
@@ -376,6 +372,45 @@ el calendario juliano rige hasta el día anterior:</translation>
         <source>Wk</source>
         <comment>over the week numbers of the text: as short as the language writes it, two to four letters</comment>
         <translation>Sem</translation>
+    </message>
+    <message>
+        <source>Mark the days in reverse video, and underline the holidays: WHEN is &apos;auto&apos; (the default: only when standard output is a terminal and NO_COLOR is empty or unset), &apos;always&apos; (what --color alone means, NO_COLOR or not) or &apos;never&apos;.</source>
+        <translation>Marcar los días en vídeo inverso y subrayar los festivos: WHEN es &apos;auto&apos; (lo predeterminado: solo cuando la salida estándar es una terminal y NO_COLOR está vacía o sin definir), &apos;always&apos; (lo que significa --color solo, con NO_COLOR o sin ella) o &apos;never&apos;.</translation>
+    </message>
+    <message>
+        <source>Print the public holidays of this year, or of YEAR, or of each year of FIRST-LAST, one line a day off in date order: the date (YYYY-MM-DD) in the calendar of --reform, then the name in the language of these texts; a substitute day for a holiday on a weekend has a line of its own. REGION is a country&apos;s or a region&apos;s code, in any case (&apos;DE&apos;, &apos;de-by&apos;); the option &apos;--holidays=list&apos; lists them with the first year known of each, and years before it have none. Without REGION, the holidays chosen in the windows, else those of the country of LC_ALL, else LC_TIME, else LANG. With --text, the holidays of each month are listed under it; the text underlines the holidays chosen or the locale&apos;s wherever it marks days (see --color), those of REGION with --holidays=REGION, and none with the option &apos;--holidays=none&apos;.</source>
+        <translation>Mostrar los días festivos de este año, de YEAR o de cada año de FIRST-LAST, una línea por día no laborable en orden de fecha: la fecha (YYYY-MM-DD) en el calendario de --reform y luego el nombre en el idioma de estos textos; un día sustitutivo de un festivo en fin de semana tiene su propia línea. REGION es el código de un país o de una región, en mayúsculas o minúsculas (&apos;DE&apos;, &apos;de-by&apos;); la opción &apos;--holidays=list&apos; los enumera con el primer año conocido de cada uno, y los años anteriores no tienen ninguno. Sin REGION, los festivos elegidos en las ventanas; si no, los del país de LC_ALL, si no de LC_TIME, si no de LANG. Con --text, los festivos de cada mes se enumeran debajo de él; el texto subraya los festivos elegidos o los del país de la configuración regional dondequiera que marca días (véase --color), los de REGION con --holidays=REGION y ninguno con la opción &apos;--holidays=none&apos;.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a country&apos;s or a region&apos;s code of &apos;--holidays=list&apos;, &apos;list&apos; or &apos;none&apos; for &apos;--holidays&apos;</source>
+        <translation>&apos;%1&apos; no es para &apos;--holidays&apos; el código de un país o de una región de &apos;--holidays=list&apos;, ni &apos;list&apos; ni &apos;none&apos;</translation>
+    </message>
+    <message>
+        <source>no holidays chosen, and none for the locale: name a country or a region, such as &apos;--holidays=DE&apos; (&apos;--holidays=list&apos; lists them)</source>
+        <translation>no se eligieron festivos y no hay ninguno para la configuración regional: indique un país o una región, como &apos;--holidays=DE&apos; (&apos;--holidays=list&apos; los enumera)</translation>
+    </message>
+    <message>
+        <source>  or:  %1 [--reform=VALUE] --holidays[=REGION] [YEAR | FIRST-LAST]</source>
+        <translation>  o: %1 [--reform=VALUE] --holidays[=REGION] [YEAR | FIRST-LAST]</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>the program, a remark on what it printed</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>too many arguments for the holidays (a YEAR or FIRST-LAST)</source>
+        <translation>demasiados argumentos para los festivos (un YEAR o FIRST-LAST)</translation>
+    </message>
+    <message>
+        <source>the holidays of %1 (%2) are known from %3 on</source>
+        <comment>a region&apos;s code and name</comment>
+        <translation>los festivos de %1 (%2) se conocen desde %3</translation>
+    </message>
+    <message>
+        <source>the holidays of %1 (%2) are known up to %3</source>
+        <comment>a region&apos;s code and name</comment>
+        <translation>los festivos de %1 (%2) se conocen hasta %3</translation>
     </message>
 </context>
 <context>

@@ -203,10 +203,6 @@ le calendrier julien vaut jusqu’à la veille&#xa0;:</translation>
         <translation>Avec --text, commencer les semaines le lundi&#xa0;: c’est le choix par défaut, et le seul ordre des fenêtres.</translation>
     </message>
     <message>
-        <source>Mark the days in reverse video: WHEN is &apos;auto&apos; (the default: only when standard output is a terminal and NO_COLOR is empty or unset), &apos;always&apos; (what --color alone means, NO_COLOR or not) or &apos;never&apos;.</source>
-        <translation>Marquer les jours en vidéo inverse&#xa0;: WHEN vaut &apos;auto&apos; (par défaut&#xa0;: seulement si la sortie standard est un terminal et que NO_COLOR est vide ou non défini), &apos;always&apos; (ce que signifie --color seul, que NO_COLOR soit défini ou non) ou &apos;never&apos;.</translation>
-    </message>
-    <message>
         <source>The calendar, for the text and the windows: &apos;temporia&apos; (the default: the Gregorian leap years, but every 3200th year common), &apos;gregorian&apos;, &apos;julian&apos; (every fourth year a leap year), &apos;1582&apos; (Julian up to Thursday 4 October 1582, Gregorian from Friday 15 October), &apos;1752&apos; (Julian up to 2 September 1752, Gregorian from 14 September), a first Gregorian day YYYY-MM-DD (from 0200-03-01), or a country&apos;s two-letter code, in any case, for the day it went over. The days of a switch&apos;s gap are not in it, and week numbers follow ISO 8601&apos;s rule in its days. &apos;--reform=list&apos; lists the countries and their days.</source>
         <translation>Le calendrier, pour le texte et les fenêtres&#xa0;: &apos;temporia&apos; (par défaut&#xa0;: les années bissextiles grégoriennes, mais chaque 3200e année est une année commune), &apos;gregorian&apos;, &apos;julian&apos; (une année sur quatre bissextile), &apos;1582&apos; (julien jusqu’au jeudi 4 octobre 1582, grégorien dès le vendredi 15 octobre), &apos;1752&apos; (julien jusqu’au 2 septembre 1752, grégorien dès le 14 septembre), un premier jour grégorien YYYY-MM-DD (à partir du 0200-03-01), ou le code à deux lettres d’un pays, en majuscules ou en minuscules, pour le jour de son passage. Les jours sautés lors d’un passage n’existent pas dans ce calendrier, et les numéros de semaine y suivent la règle de l’ISO 8601 appliquée à ses jours. &apos;--reform=list&apos; affiche la liste des pays et de leurs dates de passage.</translation>
     </message>
@@ -376,6 +372,45 @@ le calendrier julien vaut jusqu’à la veille&#xa0;:</translation>
         <source>Wk</source>
         <comment>over the week numbers of the text: as short as the language writes it, two to four letters</comment>
         <translation>Sem</translation>
+    </message>
+    <message>
+        <source>Mark the days in reverse video, and underline the holidays: WHEN is &apos;auto&apos; (the default: only when standard output is a terminal and NO_COLOR is empty or unset), &apos;always&apos; (what --color alone means, NO_COLOR or not) or &apos;never&apos;.</source>
+        <translation>Marquer les jours en vidéo inverse, et souligner les jours fériés&#xa0;: WHEN vaut &apos;auto&apos; (par défaut&#xa0;: seulement si la sortie standard est un terminal et que NO_COLOR est vide ou non défini), &apos;always&apos; (ce que signifie --color seul, que NO_COLOR soit défini ou non) ou &apos;never&apos;.</translation>
+    </message>
+    <message>
+        <source>Print the public holidays of this year, or of YEAR, or of each year of FIRST-LAST, one line a day off in date order: the date (YYYY-MM-DD) in the calendar of --reform, then the name in the language of these texts; a substitute day for a holiday on a weekend has a line of its own. REGION is a country&apos;s or a region&apos;s code, in any case (&apos;DE&apos;, &apos;de-by&apos;); the option &apos;--holidays=list&apos; lists them with the first year known of each, and years before it have none. Without REGION, the holidays chosen in the windows, else those of the country of LC_ALL, else LC_TIME, else LANG. With --text, the holidays of each month are listed under it; the text underlines the holidays chosen or the locale&apos;s wherever it marks days (see --color), those of REGION with --holidays=REGION, and none with the option &apos;--holidays=none&apos;.</source>
+        <translation>Afficher les jours fériés de l’année en cours, de l’année YEAR ou de chaque année de FIRST-LAST, une ligne par jour chômé dans l’ordre des dates&#xa0;: la date (YYYY-MM-DD) dans le calendrier de --reform, puis le nom dans la langue de ces textes&#xa0;; un jour de remplacement pour un jour férié tombant un week-end a sa propre ligne. REGION est le code d’un pays ou d’une région, en majuscules ou en minuscules (&apos;DE&apos;, &apos;de-by&apos;)&#xa0;; l’option &apos;--holidays=list&apos; les affiche avec la première année connue de chacun, et les années antérieures n’en ont aucun. Sans REGION, les jours fériés choisis dans les fenêtres, sinon ceux du pays de LC_ALL, sinon de LC_TIME, sinon de LANG. Avec --text, les jours fériés de chaque mois sont listés sous celui-ci&#xa0;; le texte souligne les jours fériés choisis ou ceux du pays de la locale partout où il marque des jours (voir --color), ceux de REGION avec --holidays=REGION, et aucun avec l’option &apos;--holidays=none&apos;.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a country&apos;s or a region&apos;s code of &apos;--holidays=list&apos;, &apos;list&apos; or &apos;none&apos; for &apos;--holidays&apos;</source>
+        <translation>&apos;%1&apos; n’est pour &apos;--holidays&apos; ni le code d’un pays ou d’une région de &apos;--holidays=list&apos;, ni &apos;list&apos; ni &apos;none&apos;</translation>
+    </message>
+    <message>
+        <source>no holidays chosen, and none for the locale: name a country or a region, such as &apos;--holidays=DE&apos; (&apos;--holidays=list&apos; lists them)</source>
+        <translation>aucun jour férié choisi, et aucun pour la locale&#xa0;: indiquer un pays ou une région, par exemple &apos;--holidays=DE&apos; (&apos;--holidays=list&apos; les affiche)</translation>
+    </message>
+    <message>
+        <source>  or:  %1 [--reform=VALUE] --holidays[=REGION] [YEAR | FIRST-LAST]</source>
+        <translation>         ou&#xa0;: %1 [--reform=VALUE] --holidays[=REGION] [YEAR | FIRST-LAST]</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>the program, a remark on what it printed</comment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>too many arguments for the holidays (a YEAR or FIRST-LAST)</source>
+        <translation>trop d’arguments pour les jours fériés (un YEAR ou FIRST-LAST)</translation>
+    </message>
+    <message>
+        <source>the holidays of %1 (%2) are known from %3 on</source>
+        <comment>a region&apos;s code and name</comment>
+        <translation>les jours fériés de %1 (%2) sont connus à partir de %3</translation>
+    </message>
+    <message>
+        <source>the holidays of %1 (%2) are known up to %3</source>
+        <comment>a region&apos;s code and name</comment>
+        <translation>les jours fériés de %1 (%2) sont connus jusqu’en %3</translation>
     </message>
 </context>
 <context>

@@ -203,10 +203,6 @@ il calendario giuliano vale fino al giorno prima:</translation>
         <translation>Con --text, iniziare le settimane di lunedì: è il valore predefinito e l’unico ordine delle finestre.</translation>
     </message>
     <message>
-        <source>Mark the days in reverse video: WHEN is &apos;auto&apos; (the default: only when standard output is a terminal and NO_COLOR is empty or unset), &apos;always&apos; (what --color alone means, NO_COLOR or not) or &apos;never&apos;.</source>
-        <translation>Segnare i giorni in video inverso: WHEN è &apos;auto&apos; (il valore predefinito: solo quando l’uscita standard è un terminale e NO_COLOR è vuota o non impostata), &apos;always&apos; (il significato di --color da solo, con o senza NO_COLOR) o &apos;never&apos;.</translation>
-    </message>
-    <message>
         <source>The calendar, for the text and the windows: &apos;temporia&apos; (the default: the Gregorian leap years, but every 3200th year common), &apos;gregorian&apos;, &apos;julian&apos; (every fourth year a leap year), &apos;1582&apos; (Julian up to Thursday 4 October 1582, Gregorian from Friday 15 October), &apos;1752&apos; (Julian up to 2 September 1752, Gregorian from 14 September), a first Gregorian day YYYY-MM-DD (from 0200-03-01), or a country&apos;s two-letter code, in any case, for the day it went over. The days of a switch&apos;s gap are not in it, and week numbers follow ISO 8601&apos;s rule in its days. &apos;--reform=list&apos; lists the countries and their days.</source>
         <translation>Il calendario, per il testo e per le finestre: &apos;temporia&apos; (il valore predefinito: gli anni bisestili gregoriani, ma ogni anno multiplo di 3200 è comune), &apos;gregorian&apos;, &apos;julian&apos; (un anno ogni quattro è bisestile), &apos;1582&apos; (giuliano fino a giovedì 4 ottobre 1582, gregoriano da venerdì 15 ottobre), &apos;1752&apos; (giuliano fino al 2 settembre 1752, gregoriano dal 14 settembre), un primo giorno gregoriano YYYY-MM-DD (dal 0200-03-01), oppure il codice di due lettere di un paese, in maiuscole o minuscole, per il giorno in cui quel paese fece il passaggio. I giorni saltati in un passaggio non esistono in quel calendario, e i numeri di settimana applicano ai suoi giorni la regola della ISO 8601. &apos;--reform=list&apos; elenca i paesi e i loro giorni.</translation>
     </message>
@@ -376,6 +372,45 @@ il calendario giuliano vale fino al giorno prima:</translation>
         <source>Wk</source>
         <comment>over the week numbers of the text: as short as the language writes it, two to four letters</comment>
         <translation>Sett</translation>
+    </message>
+    <message>
+        <source>Mark the days in reverse video, and underline the holidays: WHEN is &apos;auto&apos; (the default: only when standard output is a terminal and NO_COLOR is empty or unset), &apos;always&apos; (what --color alone means, NO_COLOR or not) or &apos;never&apos;.</source>
+        <translation>Segnare i giorni in video inverso e sottolineare i giorni festivi: WHEN è &apos;auto&apos; (il valore predefinito: solo quando l’uscita standard è un terminale e NO_COLOR è vuota o non impostata), &apos;always&apos; (il significato di --color da solo, con o senza NO_COLOR) o &apos;never&apos;.</translation>
+    </message>
+    <message>
+        <source>Print the public holidays of this year, or of YEAR, or of each year of FIRST-LAST, one line a day off in date order: the date (YYYY-MM-DD) in the calendar of --reform, then the name in the language of these texts; a substitute day for a holiday on a weekend has a line of its own. REGION is a country&apos;s or a region&apos;s code, in any case (&apos;DE&apos;, &apos;de-by&apos;); the option &apos;--holidays=list&apos; lists them with the first year known of each, and years before it have none. Without REGION, the holidays chosen in the windows, else those of the country of LC_ALL, else LC_TIME, else LANG. With --text, the holidays of each month are listed under it; the text underlines the holidays chosen or the locale&apos;s wherever it marks days (see --color), those of REGION with --holidays=REGION, and none with the option &apos;--holidays=none&apos;.</source>
+        <translation>Mostrare i giorni festivi di quest’anno, o di YEAR, o di ogni anno di FIRST-LAST, una riga per giorno non lavorativo in ordine di data: la data (YYYY-MM-DD) nel calendario di --reform, poi il nome nella lingua di questi testi; un giorno sostitutivo di una festività caduta nel fine settimana ha una riga a sé. REGION è il codice di un paese o di una regione, in maiuscolo o minuscolo (&apos;DE&apos;, &apos;de-by&apos;); l’opzione &apos;--holidays=list&apos; li elenca con il primo anno noto di ciascuno, e gli anni precedenti non ne hanno. Senza REGION, i giorni festivi scelti nelle finestre, altrimenti quelli del paese di LC_ALL, altrimenti di LC_TIME, altrimenti di LANG. Con --text, i giorni festivi di ogni mese sono elencati sotto di esso; il testo sottolinea i giorni festivi scelti o quelli del paese della localizzazione ovunque segni dei giorni (vedere --color), quelli di REGION con --holidays=REGION e nessuno con l’opzione &apos;--holidays=none&apos;.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a country&apos;s or a region&apos;s code of &apos;--holidays=list&apos;, &apos;list&apos; or &apos;none&apos; for &apos;--holidays&apos;</source>
+        <translation>&apos;%1&apos; non è per &apos;--holidays&apos; il codice di un paese o di una regione di &apos;--holidays=list&apos;, né &apos;list&apos; né &apos;none&apos;</translation>
+    </message>
+    <message>
+        <source>no holidays chosen, and none for the locale: name a country or a region, such as &apos;--holidays=DE&apos; (&apos;--holidays=list&apos; lists them)</source>
+        <translation>nessun giorno festivo scelto e nessuno per la localizzazione: indicare un paese o una regione, come &apos;--holidays=DE&apos; (&apos;--holidays=list&apos; li elenca)</translation>
+    </message>
+    <message>
+        <source>  or:  %1 [--reform=VALUE] --holidays[=REGION] [YEAR | FIRST-LAST]</source>
+        <translation>  o: %1 [--reform=VALUE] --holidays[=REGION] [YEAR | FIRST-LAST]</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>the program, a remark on what it printed</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>too many arguments for the holidays (a YEAR or FIRST-LAST)</source>
+        <translation>troppi argomenti per i giorni festivi (un YEAR o FIRST-LAST)</translation>
+    </message>
+    <message>
+        <source>the holidays of %1 (%2) are known from %3 on</source>
+        <comment>a region&apos;s code and name</comment>
+        <translation>i giorni festivi di %1 (%2) sono noti dal %3</translation>
+    </message>
+    <message>
+        <source>the holidays of %1 (%2) are known up to %3</source>
+        <comment>a region&apos;s code and name</comment>
+        <translation>i giorni festivi di %1 (%2) sono noti fino al %3</translation>
     </message>
 </context>
 <context>

@@ -203,10 +203,6 @@ o calendário juliano vale até o dia anterior:</translation>
         <translation>Com --text, começar as semanas pela segunda-feira: é o predefinido e a única ordem das janelas.</translation>
     </message>
     <message>
-        <source>Mark the days in reverse video: WHEN is &apos;auto&apos; (the default: only when standard output is a terminal and NO_COLOR is empty or unset), &apos;always&apos; (what --color alone means, NO_COLOR or not) or &apos;never&apos;.</source>
-        <translation>Marcar os dias em vídeo inverso: WHEN é &apos;auto&apos; (o predefinido: só quando a saída padrão é um terminal e NO_COLOR está vazia ou não definida), &apos;always&apos; (o que significa --color sozinho, com ou sem NO_COLOR) ou &apos;never&apos;.</translation>
-    </message>
-    <message>
         <source>The calendar, for the text and the windows: &apos;temporia&apos; (the default: the Gregorian leap years, but every 3200th year common), &apos;gregorian&apos;, &apos;julian&apos; (every fourth year a leap year), &apos;1582&apos; (Julian up to Thursday 4 October 1582, Gregorian from Friday 15 October), &apos;1752&apos; (Julian up to 2 September 1752, Gregorian from 14 September), a first Gregorian day YYYY-MM-DD (from 0200-03-01), or a country&apos;s two-letter code, in any case, for the day it went over. The days of a switch&apos;s gap are not in it, and week numbers follow ISO 8601&apos;s rule in its days. &apos;--reform=list&apos; lists the countries and their days.</source>
         <translation>O calendário, para o texto e para as janelas: &apos;temporia&apos; (o predefinido: os anos bissextos gregorianos, mas cada ano múltiplo de 3200 é comum), &apos;gregorian&apos;, &apos;julian&apos; (um ano em cada quatro é bissexto), &apos;1582&apos; (juliano até quinta-feira, 4 de outubro de 1582, gregoriano a partir de sexta-feira, 15 de outubro), &apos;1752&apos; (juliano até 2 de setembro de 1752, gregoriano a partir de 14 de setembro), um primeiro dia gregoriano YYYY-MM-DD (a partir de 0200-03-01), ou o código de duas letras de um país, em maiúsculas ou minúsculas, para o dia em que esse país fez a mudança. Os dias saltados na mudança não existem nesse calendário, e os números da semana aplicam aos seus dias a regra da ISO 8601. &apos;--reform=list&apos; lista os países e os seus dias.</translation>
     </message>
@@ -376,6 +372,45 @@ o calendário juliano vale até o dia anterior:</translation>
         <source>Wk</source>
         <comment>over the week numbers of the text: as short as the language writes it, two to four letters</comment>
         <translation>Sem</translation>
+    </message>
+    <message>
+        <source>Mark the days in reverse video, and underline the holidays: WHEN is &apos;auto&apos; (the default: only when standard output is a terminal and NO_COLOR is empty or unset), &apos;always&apos; (what --color alone means, NO_COLOR or not) or &apos;never&apos;.</source>
+        <translation>Marcar os dias em vídeo inverso e sublinhar os feriados: WHEN é &apos;auto&apos; (o predefinido: só quando a saída padrão é um terminal e NO_COLOR está vazia ou não definida), &apos;always&apos; (o que significa --color sozinho, com ou sem NO_COLOR) ou &apos;never&apos;.</translation>
+    </message>
+    <message>
+        <source>Print the public holidays of this year, or of YEAR, or of each year of FIRST-LAST, one line a day off in date order: the date (YYYY-MM-DD) in the calendar of --reform, then the name in the language of these texts; a substitute day for a holiday on a weekend has a line of its own. REGION is a country&apos;s or a region&apos;s code, in any case (&apos;DE&apos;, &apos;de-by&apos;); the option &apos;--holidays=list&apos; lists them with the first year known of each, and years before it have none. Without REGION, the holidays chosen in the windows, else those of the country of LC_ALL, else LC_TIME, else LANG. With --text, the holidays of each month are listed under it; the text underlines the holidays chosen or the locale&apos;s wherever it marks days (see --color), those of REGION with --holidays=REGION, and none with the option &apos;--holidays=none&apos;.</source>
+        <translation>Mostrar os feriados deste ano, de YEAR ou de cada ano de FIRST-LAST, uma linha por dia de folga por ordem de data: a data (YYYY-MM-DD) no calendário de --reform e depois o nome na língua destes textos; um dia substituto de um feriado num fim de semana tem uma linha própria. REGION é o código de um país ou de uma região, em maiúsculas ou minúsculas (&apos;DE&apos;, &apos;de-by&apos;); a opção &apos;--holidays=list&apos; lista-os com o primeiro ano conhecido de cada um, e os anos anteriores não têm nenhum. Sem REGION, os feriados escolhidos nas janelas; senão, os do país de LC_ALL, senão de LC_TIME, senão de LANG. Com --text, os feriados de cada mês são listados por baixo dele; o texto sublinha os feriados escolhidos ou os do país da localização onde quer que marque dias (ver --color), os de REGION com --holidays=REGION e nenhum com a opção &apos;--holidays=none&apos;.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a country&apos;s or a region&apos;s code of &apos;--holidays=list&apos;, &apos;list&apos; or &apos;none&apos; for &apos;--holidays&apos;</source>
+        <translation>&apos;%1&apos; não é para &apos;--holidays&apos; o código de um país ou de uma região de &apos;--holidays=list&apos;, nem &apos;list&apos; nem &apos;none&apos;</translation>
+    </message>
+    <message>
+        <source>no holidays chosen, and none for the locale: name a country or a region, such as &apos;--holidays=DE&apos; (&apos;--holidays=list&apos; lists them)</source>
+        <translation>nenhum feriado escolhido e nenhum para a localização: indique um país ou uma região, como &apos;--holidays=DE&apos; (&apos;--holidays=list&apos; lista-os)</translation>
+    </message>
+    <message>
+        <source>  or:  %1 [--reform=VALUE] --holidays[=REGION] [YEAR | FIRST-LAST]</source>
+        <translation>        ou: %1 [--reform=VALUE] --holidays[=REGION] [YEAR | FIRST-LAST]</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>the program, a remark on what it printed</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>too many arguments for the holidays (a YEAR or FIRST-LAST)</source>
+        <translation>argumentos em excesso para os feriados (um YEAR ou FIRST-LAST)</translation>
+    </message>
+    <message>
+        <source>the holidays of %1 (%2) are known from %3 on</source>
+        <comment>a region&apos;s code and name</comment>
+        <translation>os feriados de %1 (%2) são conhecidos a partir de %3</translation>
+    </message>
+    <message>
+        <source>the holidays of %1 (%2) are known up to %3</source>
+        <comment>a region&apos;s code and name</comment>
+        <translation>os feriados de %1 (%2) são conhecidos até %3</translation>
     </message>
 </context>
 <context>

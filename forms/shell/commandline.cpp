@@ -2,9 +2,12 @@
 
 #include "app.h"
 #include "engine/easter.h"
+#include "engine/holidays.h"
 #include "engine/monthtext.h"
 #include "engine/reforms.h"
+#include "holidaytext.h"
 #include "language.h"
+#include "preferences.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -56,7 +59,7 @@ struct OptionHelp {
     const char *description;
 };
 
-constexpr std::array<OptionHelp, 14> optionHelp{{
+constexpr std::array<OptionHelp, 15> optionHelp{{
     {"-t, --text",
      QT_TRANSLATE_NOOP("CommandLine",
                        "Print the month as text instead of opening windows: with YEAR alone the whole year, three "
@@ -81,9 +84,11 @@ constexpr std::array<OptionHelp, 14> optionHelp{{
      QT_TRANSLATE_NOOP("CommandLine", "With --text, start the weeks on Monday: the default, and the windows' "
                                       "only order.")},
     {"    --color[=WHEN]",
-     QT_TRANSLATE_NOOP("CommandLine", "Mark the days in reverse video: WHEN is 'auto' (the default: only when "
-                                      "standard output is a terminal and NO_COLOR is empty or unset), "
-                                      "'always' (what --color alone means, NO_COLOR or not) or 'never'.")},
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "Mark the days in reverse video, and underline the holidays: WHEN is 'auto' (the default: only when "
+         "standard output is a terminal and NO_COLOR is empty or unset), "
+         "'always' (what --color alone means, NO_COLOR or not) or 'never'.")},
     {"    --reform=VALUE",
      QT_TRANSLATE_NOOP("CommandLine",
                        "The calendar, for the text and the windows: 'temporia' (the default: the Gregorian leap "
@@ -93,6 +98,17 @@ constexpr std::array<OptionHelp, 14> optionHelp{{
                        "YYYY-MM-DD (from 0200-03-01), or a country's two-letter code, in any case, for the day it "
                        "went over. The days of a switch's gap are not in it, and week numbers follow ISO 8601's rule "
                        "in its days. '--reform=list' lists the countries and their days.")},
+    {"    --holidays[=REGION]",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "Print the public holidays of this year, or of YEAR, or of each year of FIRST-LAST, one line a "
+                       "day off in date order: the date (YYYY-MM-DD) in the calendar of --reform, then the name in "
+                       "the language of these texts; a substitute day for a holiday on a weekend has a line of its "
+                       "own. REGION is a country's or a region's code, in any case ('DE', 'de-by'); the option "
+                       "'--holidays=list' lists them with the first year known of each, and years before it have "
+                       "none. Without REGION, the holidays chosen in the windows, else those of the country of "
+                       "LC_ALL, else LC_TIME, else LANG. With --text, the holidays of each month are listed under it; "
+                       "the text underlines the holidays chosen or the locale's wherever it marks days (see --color), "
+                       "those of REGION with --holidays=REGION, and none with the option '--holidays=none'.")},
     {"-e, --easter",
      QT_TRANSLATE_NOOP("CommandLine",
                        "Print Easter Sunday of this year, or of YEAR, or of each year of FIRST-LAST, one line a year "
@@ -149,6 +165,15 @@ constexpr std::array<Switch, 11> switches{{
 
 // --color's WHEN, an option's value.
 enum class When { Auto, Always, Never };
+
+// --holidays as given: not at all, alone (the holidays chosen or the
+// locale's), with a region, "none" or "list".
+struct HolidaysOption {
+    bool given = false;
+    bool list = false;
+    bool none = false;
+    QString region; // as given; empty without one
+};
 
 constexpr int descriptionColumn = 23;
 constexpr int lineWidth = 79;
@@ -337,6 +362,29 @@ std::optional<engine::Date> todayIn(const engine::CalendarSystem &calendar, cons
     return calendar.dateOf(static_cast<engine::Jdn>(today.toJulianDay()));
 }
 
+struct YearSpan {
+    int first;
+    int last;
+};
+
+// YEAR or FIRST-LAST, as -e, -o and --holidays take them; `problem` says
+// what is wrong with any other word.
+std::optional<YearSpan> yearSpanOf(const QString &word, QString &problem)
+{
+    const qsizetype dash = word.indexOf(QLatin1Char('-'));
+    const std::optional<int> first = yearOf(dash < 0 ? word : word.left(dash));
+    const std::optional<int> last = dash < 0 ? first : yearOf(word.mid(dash + 1));
+    if (!first || !last) {
+        problem = translate("CommandLine", "'%1' is not a year 0 to 9999 or FIRST-LAST").arg(word);
+        return std::nullopt;
+    }
+    if (*last < *first) {
+        problem = translate("CommandLine", "the years '%1' run backwards").arg(word);
+        return std::nullopt;
+    }
+    return YearSpan{*first, *last};
+}
+
 // -e and -o: Easter Sunday of each year asked for, one line a year, the
 // Western first; `problem` says why there are none.
 QString easterLines(const QStringList &words, const Switches &given, const engine::CalendarSystem &calendar,
@@ -358,25 +406,17 @@ QString easterLines(const QStringList &words, const Switches &given, const engin
         return {};
     }
     const QString word = words.value(0, QString::number(thisYear));
-    const qsizetype dash = word.indexOf(QLatin1Char('-'));
-    const std::optional<int> first = yearOf(dash < 0 ? word : word.left(dash));
-    const std::optional<int> last = dash < 0 ? first : yearOf(word.mid(dash + 1));
-    if (!first || !last) {
-        problem = translate("CommandLine", "'%1' is not a year 0 to 9999 or FIRST-LAST").arg(word);
+    const std::optional<YearSpan> years = yearSpanOf(word, problem);
+    if (!years)
         return {};
-    }
-    if (*last < *first) {
-        problem = translate("CommandLine", "the years '%1' run backwards").arg(word);
-        return {};
-    }
-    if (*first < engine::firstEasterYear) {
+    if (years->first < engine::firstEasterYear) {
         problem = translate("CommandLine", "no Easter date before %1, where its reckoning begins: '%2'")
                       .arg(engine::firstEasterYear)
                       .arg(word);
         return {};
     }
     QString lines;
-    for (int year = *first; year <= *last; ++year) {
+    for (int year = years->first; year <= years->last; ++year) {
         if (given.easter)
             lines += isoDate(*engine::easterSunday(year, engine::Computus::Western, calendar)) + QLatin1Char(' ')
                      + translate("CommandLine", "Easter Sunday") + QLatin1Char('\n');
@@ -385,6 +425,76 @@ QString easterLines(const QStringList &words, const Switches &given, const engin
                      + translate("CommandLine", "Orthodox Easter Sunday") + QLatin1Char('\n');
     }
     return lines;
+}
+
+// The language holidays are named in: that of these texts.
+std::string holidayLanguage()
+{
+    return spokenLanguage().toStdString();
+}
+
+// The holidays chosen in the windows ("none" among them), else those of the
+// country of LC_ALL, else LC_TIME, else LANG: the first of them set names the
+// locale, so that LC_ALL=C has none whatever LANG says. Empty for none.
+QString chosenHolidays()
+{
+    QString chosen = rt::Preferences(rt::Preferences::standardFile()).holidays();
+    if (!chosen.isEmpty())
+        return chosen;
+    for (const char *variable : {"LC_ALL", "LC_TIME", "LANG"}) {
+        const QString name = qEnvironmentVariable(variable);
+        if (!name.isEmpty())
+            return QString::fromStdString(engine::holidayCountryOfLocale(name.toStdString()));
+    }
+    return {};
+}
+
+QString notAHolidayRegion(const QString &code)
+{
+    return translate("CommandLine", "'%1' is not a country's or a region's code of '--holidays=list', 'list' or "
+                                    "'none' for '--holidays'")
+        .arg(code);
+}
+
+QString noHolidaysChosen()
+{
+    return translate("CommandLine", "no holidays chosen, and none for the locale: name a country or a region, such "
+                                    "as '--holidays=DE' ('--holidays=list' lists them)");
+}
+
+// The country or region of --holidays, else the one chosen or the locale's;
+// none for "none" and where nothing names one. `problem` for a code that
+// names none.
+engine::HolidayPlace holidayPlace(const HolidaysOption &option, QString &problem)
+{
+    const QString code = option.region.isEmpty() ? chosenHolidays() : option.region;
+    if (code.isEmpty() || option.none || code == QStringLiteral("none"))
+        return {};
+    const engine::HolidayPlace place = engine::findHolidayPlace(code.toStdString());
+    if (!place)
+        problem = notAHolidayRegion(code);
+    return place;
+}
+
+// The years of `span` the table knows for `place` (none when it knows none
+// of them); `note` says from or up to which year it knows them where it
+// leaves years out.
+std::optional<YearSpan> knownPart(const engine::HolidayPlace &place, YearSpan span, QString &note)
+{
+    const engine::YearRange known = engine::knownYears(*place.rules, *place.region);
+    const std::string_view name = place.region->names.in(holidayLanguage());
+    const QString region = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    const QString code = QString::fromStdString(place.region->code);
+    if (span.first < known.first)
+        note = translate("CommandLine", "the holidays of %1 (%2) are known from %3 on", "a region's code and name")
+                   .arg(code, region)
+                   .arg(known.first);
+    else if (span.last > known.last)
+        note = translate("CommandLine", "the holidays of %1 (%2) are known up to %3", "a region's code and name")
+                   .arg(code, region)
+                   .arg(known.last);
+    const YearSpan part{std::max(span.first, known.first), std::min(span.last, known.last)};
+    return part.first <= part.last ? std::optional<YearSpan>(part) : std::nullopt;
 }
 
 } // namespace
@@ -409,10 +519,12 @@ QString helpText(const QString &program)
                   "and LANG that they know (English, German, French, Spanish, Italian and Portuguese), else "
                   "English."),
     };
-    QString help = translate("CommandLine", "Usage: %1 [OPTION]... [[[DAY] MONTH] YEAR]").arg(program)
-                   + QLatin1Char('\n')
-                   + translate("CommandLine", "  or:  %1 [--reform=VALUE] -e|-o [YEAR | FIRST-LAST]").arg(program)
-                   + QLatin1Char('\n');
+    QString help =
+        translate("CommandLine", "Usage: %1 [OPTION]... [[[DAY] MONTH] YEAR]").arg(program) + QLatin1Char('\n')
+        + translate("CommandLine", "  or:  %1 [--reform=VALUE] -e|-o [YEAR | FIRST-LAST]").arg(program)
+        + QLatin1Char('\n')
+        + translate("CommandLine", "  or:  %1 [--reform=VALUE] --holidays[=REGION] [YEAR | FIRST-LAST]").arg(program)
+        + QLatin1Char('\n');
     for (const QString &paragraph : paragraphs)
         help += wrapped(paragraph, 0) + QStringLiteral("\n\n");
     help += translate("CommandLine", "Options:") + QLatin1Char('\n');
@@ -451,6 +563,13 @@ CommandLine readCommandLine(const QStringList &arguments, const QDate &today, co
         result.exitCode = 2;
         return result;
     };
+    // A line on stderr beside what is printed, which is not wrong.
+    auto remark = [&](const QString &note) {
+        if (!note.isEmpty())
+            result.err =
+                text(translate("CommandLine", "%1: %2", "the program, a remark on what it printed").arg(program, note)
+                     + QLatin1Char('\n'));
+    };
 
     // Whatever begins with a dash is an option until "--", "-5" as much as
     // "-x"; after it, and "-" alone, are words, before or after the options.
@@ -459,6 +578,7 @@ CommandLine readCommandLine(const QStringList &arguments, const QDate &today, co
     engine::CalendarSystem calendar;
     std::string reform; // as --reform named it
     bool listReforms = false;
+    HolidaysOption holidays;
     QString language;
     QStringList words;
     bool onlyWords = false;
@@ -495,6 +615,16 @@ CommandLine readCommandLine(const QStringList &arguments, const QDate &today, co
                                       .arg(value));
                 calendar = named.value_or(calendar);
                 reform = value.toStdString();
+                continue;
+            }
+            if (name == QStringLiteral("holidays")) {
+                const QString value = argument.section(QLatin1Char('='), 1);
+                holidays = {true, value == QStringLiteral("list"), value == QStringLiteral("none"), QString()};
+                if (hasValue && !holidays.list && !holidays.none) {
+                    if (!engine::findHolidayPlace(value.toStdString()))
+                        return refuse(notAHolidayRegion(value));
+                    holidays.region = value;
+                }
                 continue;
             }
             if (name == QStringLiteral("lang")) {
@@ -541,11 +671,46 @@ CommandLine readCommandLine(const QStringList &arguments, const QDate &today, co
         result.out = reformList();
         return result;
     }
+    if (holidays.list) {
+        result.out = holidayPlaces(holidayLanguage());
+        return result;
+    }
     // Today as the calendar names it; with no date for it (29 February 3200
     // in this program's calendar), the clock's month.
     const std::optional<engine::Date> here = todayIn(calendar, today);
     const int thisYear = here ? here->year : today.year();
     const int thisMonth = here ? here->month : today.month();
+    if (holidays.given && !given.text) {
+        const char *other = given.easter           ? "-e"
+                            : given.orthodoxEaster ? "-o"
+                            : given.three          ? "-3"
+                            : given.dayOfYear      ? "-j"
+                            : given.weekNumbers    ? "-w"
+                            : given.sunday         ? "-s"
+                            : given.monday         ? "-m"
+                                                   : nullptr;
+        if (other)
+            return refuse(translate("CommandLine", "option '%1' does not go with '%2'")
+                              .arg(QLatin1String(other), QStringLiteral("--holidays")));
+        if (words.size() > 1)
+            return refuse(translate("CommandLine", "too many arguments for the holidays (a YEAR or FIRST-LAST)"));
+        QString problem;
+        const std::optional<YearSpan> years = yearSpanOf(words.value(0, QString::number(thisYear)), problem);
+        if (!years)
+            return refuse(problem);
+        const engine::HolidayPlace place = holidayPlace(holidays, problem);
+        if (!problem.isEmpty())
+            return refuse(problem);
+        if (!place)
+            return refuse(noHolidaysChosen());
+        QString note;
+        if (const std::optional<YearSpan> known = knownPart(place, *years, note)) {
+            const auto [first, last] = daysOfMonths(calendar, {known->first, 1}, {known->last, 12});
+            result.out = holidayLines(shownHolidays(place, first, last, calendar, holidayLanguage()));
+        }
+        remark(note);
+        return result;
+    }
     if (given.easter || given.orthodoxEaster) {
         QString problem;
         const QString lines = easterLines(words, given, calendar, thisYear, problem);
@@ -624,7 +789,8 @@ CommandLine readCommandLine(const QStringList &arguments, const QDate &today, co
     options.sundayFirst = given.sunday;
     options.weekNumbers = given.weekNumbers;
     options.dayOfYear = given.dayOfYear;
-    if (color == When::Always || (color == When::Auto && output.terminal && !output.noColor)) {
+    const bool marking = color == When::Always || (color == When::Auto && output.terminal && !output.noColor);
+    if (marking) {
         if (here)
             options.marks.push_back(*here);
         if (day)
@@ -633,6 +799,34 @@ CommandLine readCommandLine(const QStringList &arguments, const QDate &today, co
     if (!year) {
         year = thisYear;
         month = thisMonth;
+    }
+    // The holidays of the months shown: underlined where days are marked,
+    // listed under their months when --holidays asks for them.
+    if (marking || holidays.given) {
+        QString problem;
+        const engine::HolidayPlace place = holidayPlace(holidays, problem);
+        if (holidays.given && !problem.isEmpty())
+            return refuse(problem);
+        if (holidays.given && !holidays.none && !place && problem.isEmpty())
+            return refuse(noHolidaysChosen());
+        if (place) {
+            engine::YearMonth from{*year, month.value_or(1)};
+            engine::YearMonth to{*year, month.value_or(12)};
+            if (given.three) {
+                from = calendar.previousMonth(from).value_or(from);
+                to = calendar.nextMonth(to).value_or(to);
+            }
+            const auto [first, last] = daysOfMonths(calendar, from, to);
+            for (ShownHoliday &h : shownHolidays(place, first, last, calendar, holidayLanguage())) {
+                if (marking)
+                    options.holidays.push_back(h.date);
+                if (holidays.given)
+                    options.notes.push_back({h.date, std::move(h.name)});
+            }
+            QString note;
+            if (holidays.given && !knownPart(place, {from.year, to.year}, note))
+                remark(note);
+        }
     }
     if (given.three)
         result.out = engine::threeMonthsText(*year, *month, options);

@@ -11,8 +11,9 @@
 // text printed on the terminal instead, with an exit status.
 //
 //   temporia [--no-splash] [-w] [[[DAY] MONTH] YEAR]   the windows, the calendar on that month
-//   temporia --text [-3] [-j] [-w] [--color[=WHEN]] [[[DAY] MONTH] YEAR]
+//   temporia --text [-3] [-j] [-w] [--color[=WHEN]] [--holidays[=REGION]] [[[DAY] MONTH] YEAR]
 //                                             the month, three months or the year, as text
+//   temporia --holidays[=REGION] [YEAR | FIRST-LAST]   the days off, one a line
 //   temporia --help | --version
 //
 // A number alone is a year and a month's name alone that month of this year.
@@ -34,7 +35,9 @@ struct Output {
 };
 
 // `arguments` as the program got them, its own name first; `today` is the
-// month --text prints when given none, and the day it marks.
+// month --text prints when given none, and the day it marks. The holidays
+// chosen in the windows are read from the person's preferences, only where
+// they are shown.
 [[nodiscard]] CommandLine readCommandLine(const QStringList &arguments, const QDate &today, const Output &output = {});
 
 // What --help prints; the manual page (packaging/temporia.1.in) lists the same options.

@@ -475,6 +475,43 @@ private slots:
             QCOMPARE(bytes(engine::yearText(year)), expected);
         }
     }
+
+    // Lines under the months: after a blank line, the day as the grid shows
+    // it and the text, wrapped between words within the month's columns and
+    // the gap after them (a word too wide broken where the room ends, letters
+    // counted as shown); the last month of a row runs on to the 80th column.
+    // Notes of months not shown are left out, and no line ends in a blank.
+    void notesUnderTheirMonths_data()
+    {
+        QTest::addColumn<QString>("flags"); // 3 for three months, j for the days of the year
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("a month") << QString() << QByteArray("\n 3 German Unity Day\n");
+        QTest::newRow("days of the year") << QStringLiteral("j") << QByteArray("\n276 German Unity Day\n");
+        QTest::newRow("three months")
+            << QStringLiteral("3")
+            << QByteArray("\n"
+                          "30 Dampfschifffahrtsgese   3 German Unity Day        1 A name long enough to run\n"
+                          "   llschaftskapitän        3 Dreißig Wörter            on past its column\n");
+    }
+    void notesUnderTheirMonths()
+    {
+        QFETCH(QString, flags);
+        QFETCH(QByteArray, text);
+        engine::TextOptions o = options(false, flags.contains(QLatin1Char('j')));
+        o.notes = {{{2026, 9, 30}, "Dampfschifffahrtsgesellschaftskapitän"},
+                   {{2026, 10, 3}, "German Unity Day"},
+                   {{2026, 10, 3}, "Dreißig Wörter"},
+                   {{2026, 11, 1}, "A name long enough to run on past its column"},
+                   {{2026, 12, 25}, "Not shown"}};
+        if (!flags.contains(QLatin1Char('3')))
+            o.notes = {o.notes[1]};
+        const std::string shown =
+            flags.contains(QLatin1Char('3')) ? engine::threeMonthsText(2026, 10, o) : engine::monthText(2026, 10, o);
+        const engine::TextOptions without = options(false, flags.contains(QLatin1Char('j')));
+        const std::string plain = flags.contains(QLatin1Char('3')) ? engine::threeMonthsText(2026, 10, without)
+                                                                   : engine::monthText(2026, 10, without);
+        QCOMPARE(bytes(shown), bytes(plain) + text);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestMonthText)

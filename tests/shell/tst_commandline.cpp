@@ -1,10 +1,12 @@
 // The command line: the month the windows start on, text printed instead of
-// windows, the marked days and when they are marked, the calendar systems and
-// Easter, help, version and refused arguments; as the program runs it without
-// a display and on a terminal; and the manual page beside --help.
+// windows, the marked days and when they are marked, the calendar systems,
+// Easter and the public holidays, help, version and refused arguments; as the
+// program runs it without a display and on a terminal; and the manual page
+// beside --help.
 #include "calendar/form1.h"
 #include "calendarcells.h"
 #include "doubles.h"
+#include "engine/holidays.h"
 #include "engine/monthtext.h"
 #include "engine/reforms.h"
 #include "shell/commandline.h"
@@ -12,9 +14,12 @@
 #include "shell/mdiform1.h"
 #include "webdouble.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
@@ -32,6 +37,76 @@ CommandLine read(const QString &arguments, const Output &output = {})
 
 const QByteArray markOn = "\x1b[7m";
 const QByteArray markOff = "\x1b[27m";
+const QByteArray underlineOn = "\x1b[4m";
+const QByteArray underlineOff = "\x1b[24m";
+
+// The digits underlined, in the order they stand in the text.
+QStringList underlinedIn(const QByteArray &text)
+{
+    QStringList underlined;
+    const QRegularExpression mark(QStringLiteral("\x1b\\[4m(\\d+)\x1b\\[24m"));
+    for (const QRegularExpressionMatch &m : mark.globalMatch(QString::fromLatin1(text)))
+        underlined << m.captured(1);
+    return underlined;
+}
+
+// Day numbers in their order as numbers: months side by side show theirs
+// row by row, not in date order.
+QList<int> byNumber(const QStringList &numbers)
+{
+    QList<int> sorted;
+    for (const QString &n : numbers)
+        sorted << n.toInt();
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
+}
+
+// The person's configuration folder, empty unless a test puts preferences in
+// it: the holidays chosen in the windows are read from there, by the tests
+// and by the programs they start.
+QTemporaryDir g_configuration;
+
+// Preferences with the holidays chosen as `code`, none for a null string.
+void chooseHolidays(const QString &code)
+{
+    const QString file = g_configuration.path() + QStringLiteral("/temporia/temporia.conf");
+    QFile::remove(file);
+    if (code.isNull())
+        return;
+    QDir().mkpath(g_configuration.path() + QStringLiteral("/temporia"));
+    QSettings settings(file, QSettings::IniFormat);
+    settings.setValue(QStringLiteral("version"), 1);
+    settings.setValue(QStringLiteral("calendar/holidays"), code);
+}
+
+// An environment variable set for a scope, as it was afterwards.
+class Variable {
+public:
+    Variable(const char *name, const QByteArray &value)
+        : m_name(name)
+        , m_before(qgetenv(name))
+        , m_wasSet(qEnvironmentVariableIsSet(name))
+    {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    ~Variable()
+    {
+        if (m_wasSet)
+            qputenv(m_name, m_before);
+        else
+            qunsetenv(m_name);
+    }
+    Variable(const Variable &) = delete;
+    Variable &operator=(const Variable &) = delete;
+
+private:
+    const char *m_name;
+    QByteArray m_before;
+    bool m_wasSet;
+};
 
 // The digits between the marks, in the order they stand in the text.
 QStringList markedIn(const QByteArray &text)
@@ -117,7 +192,8 @@ QList<Entry> helpOptions(const QString &help)
     const QString section = help.section(QStringLiteral("Options:\n"), 1).section(QStringLiteral("\n\n"), 0, 0);
     for (const QString &line : section.split(QLatin1Char('\n'))) {
         const QString trimmed = line.trimmed();
-        if (trimmed.startsWith(QLatin1Char('-'))) {
+        // A description's lines stand in its column, an option's name left of it.
+        if (trimmed.startsWith(QLatin1Char('-')) && line.indexOf(trimmed) < 23) {
             // A long name has its description on the lines after it.
             const qsizetype gap =
                 trimmed.contains(QStringLiteral("  ")) ? trimmed.indexOf(QStringLiteral("  ")) : trimmed.size();
@@ -158,7 +234,12 @@ QList<Entry> manualOptions(const QString &page)
 class TestCommandLine : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { rt::installFonts(); }
+    void initTestCase()
+    {
+        rt::installFonts();
+        QVERIFY(g_configuration.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(g_configuration.path()));
+    }
 
     // Through the program's own start: the calendar comes up on the month
     // asked for, after the splash or at once; later loads show today again.
@@ -360,6 +441,38 @@ private slots:
             << QStringLiteral("--reform=julian -t") << text(engine::monthText(2026, 6, in("julian", {})));
         QTest::newRow("--reform=julian, a month alone")
             << QStringLiteral("--reform=julian -t dec") << text(engine::monthText(2026, 12, in("julian", {})));
+
+        // The holidays of --holidays=REGION under their months, not marked
+        // without colour; a name wraps within its month's columns and the gap
+        // after them, and the last month of a row runs on to the line's end.
+        QTest::newRow("--holidays, a month") << QStringLiteral("-t --holidays=DE 10 2026")
+                                             << QStringLiteral("    October 2026\n"
+                                                               "Mo Tu We Th Fr Sa Su\n"
+                                                               "          1  2  3  4\n"
+                                                               " 5  6  7  8  9 10 11\n"
+                                                               "12 13 14 15 16 17 18\n"
+                                                               "19 20 21 22 23 24 25\n"
+                                                               "26 27 28 29 30 31\n"
+                                                               "\n"
+                                                               " 3 German Unity Day\n");
+        QTest::newRow("--holidays, -3 in German")
+            << QStringLiteral("-t -3 --lang=de --holidays=de-by 12 2026")
+            << QStringLiteral("   November 2026             December 2026              January 2027\n"
+                              "Mo Tu We Th Fr Sa Su      Mo Tu We Th Fr Sa Su      Mo Tu We Th Fr Sa Su\n"
+                              "                   1          1  2  3  4  5  6                   1  2  3\n"
+                              " 2  3  4  5  6  7  8       7  8  9 10 11 12 13       4  5  6  7  8  9 10\n"
+                              " 9 10 11 12 13 14 15      14 15 16 17 18 19 20      11 12 13 14 15 16 17\n"
+                              "16 17 18 19 20 21 22      21 22 23 24 25 26 27      18 19 20 21 22 23 24\n"
+                              "23 24 25 26 27 28 29      28 29 30 31               25 26 27 28 29 30 31\n"
+                              "30\n"
+                              "\n"
+                              " 1 Allerheiligen          25 Erster                  1 Neujahr\n"
+                              "                             Weihnachtsfeiertag      6 Heilige Drei Könige\n"
+                              "                          26 Zweiter\n"
+                              "                             Weihnachtsfeiertag\n");
+        QTest::newRow("--holidays, a month without any")
+            << QStringLiteral("-t --holidays=DE 2 2026") << text(engine::monthText(2026, 2));
+        QTest::newRow("--holidays=none") << QStringLiteral("-t --holidays=none 2 1900") << february1900;
     }
     void printsTextInsteadOfWindows()
     {
@@ -462,6 +575,197 @@ private slots:
             << QStringLiteral("-3 --orthodox-easter") << QStringLiteral("option '-3' does not go with '-o'");
         QTest::newRow("Easter with a value")
             << QStringLiteral("--easter=2026") << QStringLiteral("unexpected value after '--easter'");
+        // Holidays.
+        const QString notARegion = QStringLiteral("is not a country's or a region's code of '--holidays=list', 'list' "
+                                                  "or 'none' for '--holidays'");
+        QTest::newRow("holidays of XX") << QStringLiteral("--holidays=XX 2026") << QStringLiteral("'XX' ") + notARegion;
+        QTest::newRow("holidays of a region of another country")
+            << QStringLiteral("--holidays=AT-BY") << QStringLiteral("'AT-BY' ") + notARegion;
+        QTest::newRow("holidays of XX in the text")
+            << QStringLiteral("-t --holidays=xx") << QStringLiteral("'xx' ") + notARegion;
+        QTest::newRow("holidays of nothing") << QStringLiteral("--holidays=") << QStringLiteral("'' ") + notARegion;
+        // The C locale has no country, and the test's preferences choose none.
+        const QString nameOne = QStringLiteral("no holidays chosen, and none for the locale: name a country or a "
+                                               "region, such as '--holidays=DE' ('--holidays=list' lists them)");
+        QTest::newRow("holidays of no region") << QStringLiteral("--holidays 2026") << nameOne;
+        QTest::newRow("holidays of no region, listed in the text") << QStringLiteral("-t --holidays") << nameOne;
+        QTest::newRow("holidays of none") << QStringLiteral("--holidays=none 2026") << nameOne;
+        QTest::newRow("holidays in 10000")
+            << QStringLiteral("--holidays=DE 10000") << QStringLiteral("'10000' is not a year 0 to 9999 or FIRST-LAST");
+        QTest::newRow("holidays in a negative year")
+            << QStringLiteral("--holidays=DE -- -1") << QStringLiteral("'-1' is not a year 0 to 9999 or FIRST-LAST");
+        QTest::newRow("holidays backwards")
+            << QStringLiteral("--holidays=DE 2026-2020") << QStringLiteral("the years '2026-2020' run backwards");
+        QTest::newRow("holidays of two years")
+            << QStringLiteral("--holidays=DE 2026 2027") << QStringLiteral("too many arguments for the holidays");
+        QTest::newRow("holidays with Easter")
+            << QStringLiteral("--holidays=DE -e") << QStringLiteral("option '-e' does not go with '--holidays'");
+        QTest::newRow("holidays with -3, no text")
+            << QStringLiteral("-3 --holidays=DE") << QStringLiteral("option '-3' does not go with '--holidays'");
+    }
+
+    // One line a day off, in date order, the date in the calendar of the
+    // text, substitute days on their own lines, observances left out; the
+    // years before those the table knows give none and a line on stderr that
+    // says so, and the program succeeds. `lines` is how many it prints;
+    // `block` lines that stand together among them.
+    void printsHolidays_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QString>("block");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("DE 2026") << QStringLiteral("--holidays=DE 2026") << 9
+                                 << QStringLiteral("2026-01-01 New Year's Day\n"
+                                                   "2026-04-03 Good Friday\n"
+                                                   "2026-04-06 Easter Monday\n"
+                                                   "2026-05-01 Labour Day\n"
+                                                   "2026-05-14 Ascension Day\n"
+                                                   "2026-05-25 Whit Monday\n"
+                                                   "2026-10-03 German Unity Day\n"
+                                                   "2026-12-25 Christmas Day\n"
+                                                   "2026-12-26 Second Day of Christmas\n")
+                                 << QString();
+        QTest::newRow("US 2022") << QStringLiteral("--holidays=us 2022") << 13
+                                 << QStringLiteral("2022-01-01 New Year's Day\n"
+                                                   "2022-01-17 Martin Luther King Jr. Day\n"
+                                                   "2022-02-21 Washington's Birthday\n"
+                                                   "2022-05-30 Memorial Day\n"
+                                                   "2022-06-19 Juneteenth National Independence Day\n"
+                                                   "2022-06-20 Juneteenth National Independence Day (substitute day)\n"
+                                                   "2022-07-04 Independence Day\n"
+                                                   "2022-09-05 Labor Day\n"
+                                                   "2022-10-10 Columbus Day\n"
+                                                   "2022-11-11 Veterans Day\n"
+                                                   "2022-11-24 Thanksgiving Day\n"
+                                                   "2022-12-25 Christmas Day\n"
+                                                   "2022-12-26 Christmas Day (substitute day)\n")
+                                 << QString();
+        // 1 January 2022, a Saturday, is off on the Friday before, in 2021.
+        QTest::newRow("US 2021, the year's turn") << QStringLiteral("--holidays=US 2021") << 15
+                                                  << QStringLiteral("2021-12-24 Christmas Day (substitute day)\n"
+                                                                    "2021-12-25 Christmas Day\n"
+                                                                    "2021-12-31 New Year's Day (substitute day)\n")
+                                                  << QString();
+        QTest::newRow("this year") << QStringLiteral("--holidays=DE") << 9
+                                   << QStringLiteral("2026-10-03 German Unity Day\n") << QString();
+        QTest::newRow("a region, in German") << QStringLiteral("--lang=de --holidays=DE-BY 2026") << 12
+                                             << QStringLiteral("2026-01-01 Neujahr\n"
+                                                               "2026-01-06 Heilige Drei Könige\n"
+                                                               "2026-04-03 Karfreitag\n")
+                                             << QString();
+        QTest::newRow("a range") << QStringLiteral("--holidays=DE-SN 1994-1995") << 22
+                                 << QStringLiteral("1994-11-16 Day of Prayer and Repentance\n"
+                                                   "1994-12-25 Christmas Day\n"
+                                                   "1994-12-26 Second Day of Christmas\n"
+                                                   "1995-01-01 New Year's Day\n")
+                                 << QString();
+        // The Julian year 2026 runs from the Gregorian 14 January 2026 to
+        // 13 January 2027, whose New Year's Day it holds.
+        QTest::newRow("in the Julian calendar") << QStringLiteral("--reform=julian --holidays=DE 2026") << 9
+                                                << QStringLiteral("2026-09-20 German Unity Day\n"
+                                                                  "2026-12-12 Christmas Day\n"
+                                                                  "2026-12-13 Second Day of Christmas\n"
+                                                                  "2026-12-19 New Year's Day\n")
+                                                << QString();
+        QTest::newRow("before the years known") << QStringLiteral("--holidays=DE 1950") << 0 << QString()
+                                                << QStringLiteral("temporia: the holidays of DE (Germany) are known "
+                                                                  "from 1954 on\n");
+        QTest::newRow("a range across the first year known")
+            << QStringLiteral("--holidays=DE-BB 1900-1991") << 13
+            << QStringLiteral("1991-01-01 New Year's Day\n1991-03-29 Good Friday\n")
+            << QStringLiteral("temporia: the holidays of DE-BB (Brandenburg) are known from 1991 on\n");
+        QTest::newRow("the text of a month before the years known")
+            << QStringLiteral("-t --holidays=US 7 1969") << 7 << QStringLiteral("Mo Tu We Th Fr Sa Su\n")
+            << QStringLiteral("temporia: the holidays of US (United States) are known from 1971 on\n");
+    }
+    void printsHolidays()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(int, lines);
+        QFETCH(QString, block);
+        QFETCH(QString, err);
+        const CommandLine command = read(arguments);
+        QVERIFY(!command.openWindows);
+        QCOMPARE(text(command.err), err);
+        QCOMPARE(command.exitCode, 0);
+        const QString out = text(command.out);
+        QCOMPARE(out.count(QLatin1Char('\n')), lines);
+        QVERIFY2((QLatin1Char('\n') + out).contains(QLatin1Char('\n') + block), qPrintable(out));
+    }
+
+    // Without a region, the holidays chosen in the windows, else those of
+    // the country of the first of LC_ALL, LC_TIME and LANG that is set.
+    void holidaysOfThePersonOrTheLocale_data()
+    {
+        QTest::addColumn<QString>("chosen"); // null: never chosen
+        QTest::addColumn<QStringList>("locale");
+        QTest::addColumn<QString>("line"); // one of those printed, or the problem
+        QTest::newRow("chosen") << QStringLiteral("DE-BY") << QStringList{"C.UTF-8", "", ""}
+                                << QStringLiteral("2026-01-06 Epiphany");
+        QTest::newRow("chosen over the locale") << QStringLiteral("US") << QStringList{"de_DE.UTF-8", "", ""}
+                                                << QStringLiteral("2026-01-19 Martin Luther King Jr. Day");
+        QTest::newRow("LC_ALL's country")
+            << QString() << QStringList{"de_AT.UTF-8", "", "en_US.UTF-8"} << QStringLiteral("2026-01-06 Epiphany");
+        QTest::newRow("LC_TIME's country") << QString() << QStringList{"", "en_US.UTF-8", "de_DE.UTF-8"}
+                                           << QStringLiteral("2026-01-19 Martin Luther King Jr. Day");
+        QTest::newRow("LANG's country") << QString() << QStringList{"", "", "de_DE.UTF-8"}
+                                        << QStringLiteral("2026-04-03 Good Friday");
+        QTest::newRow("LC_ALL=C over LANG")
+            << QString() << QStringList{"C", "", "de_DE.UTF-8"} << QStringLiteral("no holidays chosen");
+        QTest::newRow("a language without a country")
+            << QString() << QStringList{"", "", "de"} << QStringLiteral("no holidays chosen");
+        QTest::newRow("none chosen") << QStringLiteral("none") << QStringList{"de_DE.UTF-8", "", ""}
+                                     << QStringLiteral("no holidays chosen");
+        QTest::newRow("a code that names nothing") << QStringLiteral("XX-YY") << QStringList{"de_DE.UTF-8", "", ""}
+                                                   << QStringLiteral("'XX-YY' is not a country's");
+    }
+    void holidaysOfThePersonOrTheLocale()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QStringList, locale);
+        QFETCH(QString, line);
+        chooseHolidays(chosen);
+        const auto unset = [](const QString &value) { return value.isEmpty() ? QByteArray() : value.toLatin1(); };
+        const Variable all("LC_ALL", unset(locale[0]));
+        const Variable time("LC_TIME", unset(locale[1]));
+        const Variable lang("LANG", unset(locale[2]));
+        const CommandLine command = read(QStringLiteral("--holidays 2026"));
+        chooseHolidays(QString());
+        const QString printed = text(command.out);
+        QVERIFY2(printed.contains(line + QLatin1Char('\n')) || text(command.err).contains(line), command.err.c_str());
+        QCOMPARE(command.exitCode, printed.isEmpty() ? 2 : 0);
+    }
+
+    // The countries and regions, one a line: code, name, the first year known.
+    void listsTheHolidayRegions()
+    {
+        const CommandLine command = read(QStringLiteral("--holidays=list 2026"));
+        QCOMPARE(command.exitCode, 0);
+        QCOMPARE(command.err, std::string());
+        const QStringList lines = text(command.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        qsizetype places = 0;
+        for (const engine::BuiltInHolidays &file : engine::builtInHolidays())
+            places += 1 + static_cast<qsizetype>(engine::holidayRulesOf(file.country)->regions.size());
+        QCOMPARE(lines.size(), places);
+        const QRegularExpression columns(QStringLiteral("^(\\S+) +(\\S.*\\S) +(\\d{4}(-\\d{4})?)$"));
+        QMap<QString, QString> byCode;
+        QSet<qsizetype> nameColumns;
+        QSet<qsizetype> yearColumns;
+        for (const QString &line : lines) {
+            const QRegularExpressionMatch m = columns.match(line);
+            QVERIFY2(m.hasMatch(), qPrintable(line));
+            nameColumns << m.capturedStart(2);
+            yearColumns << m.capturedStart(3);
+            byCode[m.captured(1)] = m.captured(2) + QLatin1Char('/') + m.captured(3);
+        }
+        QCOMPARE(nameColumns.size(), 1);
+        QCOMPARE(yearColumns.size(), 1);
+        QCOMPARE(byCode.value(QStringLiteral("DE")), QStringLiteral("Germany/1954"));
+        QCOMPARE(byCode.value(QStringLiteral("DE-BY")), QStringLiteral("Bavaria/1981"));
+        QCOMPARE(byCode.value(QStringLiteral("US")), QStringLiteral("United States/1971"));
+        QVERIFY(text(read(QStringLiteral("--lang=de --holidays=list")).out).contains(QStringLiteral("Bayern")));
+        QCOMPARE(read(QStringLiteral("-t 2 1900 --holidays=list")).out, command.out);
     }
 
     // One line a year, the date first (ISO 8601, the year four digits), in
@@ -596,6 +900,74 @@ private slots:
         QCOMPARE(withoutMarks(out), QByteArray::fromStdString(plain.out));
     }
 
+    // Where days are marked, the holidays are underlined, inside the reverse
+    // video of a day that is both: those of --holidays=REGION, else those
+    // chosen in the windows, else the locale's country's (the C locale has
+    // none); --holidays=none underlines none. Without the marks the text is
+    // the one printed without colour.
+    void underlinesHolidays_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QStringList>("underlined");
+        QTest::addColumn<QStringList>("listed"); // the days of the lines under the month
+        const QString always = QStringLiteral("-t --color=always ");
+        QTest::newRow("a region") << always + QStringLiteral("--holidays=DE 12 2026") << QString()
+                                  << QStringList{"25", "26"} << QStringList{"25", "26"};
+        QTest::newRow("the region chosen, not listed")
+            << always + QStringLiteral("12 2026") << QStringLiteral("DE") << QStringList{"25", "26"} << QStringList{};
+        QTest::newRow("none chosen") << always + QStringLiteral("12 2026") << QStringLiteral("none") << QStringList{}
+                                     << QStringList{};
+        QTest::newRow("--holidays=none over the choice") << always + QStringLiteral("--holidays=none 12 2026")
+                                                         << QStringLiteral("DE") << QStringList{} << QStringList{};
+        QTest::newRow("a year") << always + QStringLiteral("--holidays=US 2022") << QString()
+                                << QStringList{"1", "17", "21", "30", "19", "20", "4",
+                                               "5", "10", "11", "24", "25", "26"}
+                                << QStringList{"1", "17", "21", "30", "19", "20", "4",
+                                               "5", "10", "11", "24", "25", "26"};
+        QTest::newRow("-3 across the year's turn")
+            << always + QStringLiteral("-3 --holidays=US 1 2022") << QString()
+            << QStringList{"24", "25", "31", "1", "17", "21"} << QStringList{"24", "25", "31", "1", "17", "21"};
+        QTest::newRow("-j: the days of the year") << always + QStringLiteral("-j --holidays=DE 10 2026") << QString()
+                                                  << QStringList{"276"} << QStringList{"276"};
+        QTest::newRow("not before the years known")
+            << always + QStringLiteral("12 1953") << QStringLiteral("DE") << QStringList{} << QStringList{};
+        QTest::newRow("no colour, listed only")
+            << QStringLiteral("-t --holidays=DE 12 2026") << QString() << QStringList{} << QStringList{"25", "26"};
+    }
+    void underlinesHolidays()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(QString, chosen);
+        QFETCH(QStringList, underlined);
+        QFETCH(QStringList, listed);
+        chooseHolidays(chosen);
+        const CommandLine command = read(arguments);
+        const CommandLine plain = read(arguments + QStringLiteral(" --color=never"));
+        chooseHolidays(QString());
+        QCOMPARE(command.exitCode, 0);
+        const QByteArray out = QByteArray::fromStdString(command.out);
+        QCOMPARE(byNumber(underlinedIn(out)), byNumber(underlined));
+        QCOMPARE(out.count(underlineOn), underlined.size());
+        QCOMPARE(out.count(underlineOff), underlined.size());
+        QCOMPARE(withoutMarks(QByteArray(out).replace(underlineOn, "").replace(underlineOff, "")),
+                 QByteArray::fromStdString(plain.out));
+        // The lines under the months: a day's number, then a name.
+        QStringList days;
+        const QRegularExpression note(QStringLiteral("(?<!\\d)(\\d+) (?=[A-Za-z])"));
+        for (const QRegularExpressionMatch &m : note.globalMatch(text(plain.out)))
+            days << m.captured(1);
+        QCOMPARE(byNumber(days), byNumber(listed));
+    }
+
+    // A day marked that is a holiday: underlined inside the reverse video.
+    void marksAHolidayMarked()
+    {
+        const QByteArray out =
+            QByteArray::fromStdString(read(QStringLiteral("-t --color 3 10 2026 --holidays=DE")).out);
+        QVERIFY2(out.contains(" " + markOn + underlineOn + "3" + underlineOff + markOff + "  4\n"), out.constData());
+    }
+
     // The real program decides for itself whether its output is a terminal,
     // and reads NO_COLOR: set and empty, it does not count.
     void marksOnATerminal_data()
@@ -672,6 +1044,11 @@ private slots:
                                                             "1582, 1752, a first Gregorian day YYYY-MM-DD from "
                                                             "0200-03-01 or a country's code (--reform=list) for "
                                                             "'--reform'; see 'temporia --help'\n");
+        QTest::newRow("holidays") << QStringList{"--holidays=US", "2021-2022"} << 0
+                                  << text(read(QStringLiteral("--holidays=US 2021-2022")).out) << QString();
+        QTest::newRow("holidays before the years known")
+            << QStringList{"--holidays=de", "1900"} << 0 << QString()
+            << QStringLiteral("temporia: the holidays of DE (Germany) are known from 1954 on\n");
         QTest::newRow("windows") << QStringList{"2", "1900"} << 1 << QString() << QStringLiteral("display");
     }
     void runsWithoutDisplay()
@@ -741,6 +1118,16 @@ private slots:
             << QStringLiteral("   February 1900\nMo Tu We Th Fr Sa Su\n") << QString();
         QTest::newRow("German Easter, the date first") << QStringList{"LANGUAGE=de"} << QStringList{"-e", "2026"}
                                                        << QStringLiteral("2026-04-05 Ostersonntag\n") << QString();
+        // The holidays named in the language of the messages, that of LANG's country.
+        QTest::newRow("German holidays of LANG's country")
+            << QStringList{"LANG=de_DE.UTF-8"} << QStringList{"--holidays", "2026"}
+            << QStringLiteral("2026-01-01 Neujahr\n2026-04-03 Karfreitag\n") << QString();
+        QTest::newRow("French holidays of --lang, the country of LC_ALL")
+            << QStringList{"LC_ALL=de_AT.UTF-8"} << QStringList{"--lang=fr", "--holidays", "2026"}
+            << QStringLiteral("2026-01-01 Jour de l'an\n2026-01-06 Épiphanie\n") << QString();
+        QTest::newRow("German remark on the years known")
+            << QStringList{"LANGUAGE=de"} << QStringList{"--holidays=DE", "1950"} << QString()
+            << QStringLiteral("temporia: die Feiertage von DE (Deutschland) sind ab 1954 bekannt\n");
     }
     void speaksThePersonsLanguage()
     {
@@ -775,7 +1162,7 @@ private slots:
         QVERIFY(page.open(QIODevice::ReadOnly));
         const QList<Entry> manual = manualOptions(QString::fromUtf8(page.readAll()));
         const QList<Entry> help = helpOptions(helpText(QStringLiteral("temporia")));
-        QCOMPARE(help.size(), 14);
+        QCOMPARE(help.size(), 15);
         QCOMPARE(manual.size(), help.size());
         for (qsizetype i = 0; i < help.size(); ++i) {
             QCOMPARE(manual[i].names, help[i].names);
