@@ -57,7 +57,8 @@ int main(int argc, char **argv)
         uLongf packedSize = compressBound(text.size());
         std::vector<Bytef> packed(packedSize);
         if (compress2(packed.data(), &packedSize, reinterpret_cast<const Bytef *>(text.data()), text.size(),
-                      Z_BEST_COMPRESSION) != Z_OK) {
+                      Z_BEST_COMPRESSION)
+            != Z_OK) {
             std::fprintf(stderr, "holidaypack: cannot pack %s\n", files[i].c_str());
             return 1;
         }

@@ -209,8 +209,8 @@ std::string holidayFileText(const BuiltInHolidays &file)
     uLongf size = file.size;
     // Packed by holidaypack at the build: anything but the whole text back is
     // a broken build, and an empty table says so in every test.
-    if (uncompress(reinterpret_cast<Bytef *>(text.data()), &size, file.packed.data(), file.packed.size()) != Z_OK ||
-        size != file.size)
+    if (uncompress(reinterpret_cast<Bytef *>(text.data()), &size, file.packed.data(), file.packed.size()) != Z_OK
+        || size != file.size)
         return {};
     return text;
 }

@@ -281,8 +281,8 @@ void TestHolidays::countryCalendar_data()
                                << QStringLiteral("1751-04-11");
     // From 3200 on the country's dates are this program's, whose 3200 has no
     // 29 February: its 25 December 3200 is the Gregorian 24th, here printed.
-    QTest::newRow("before the 3200 rule") << QStringLiteral("DE") << QStringLiteral("1 January") << 3200
-                                          << QStringLiteral("3200-01-01");
+    QTest::newRow("before the 3200 rule")
+        << QStringLiteral("DE") << QStringLiteral("1 January") << 3200 << QStringLiteral("3200-01-01");
     QTest::newRow("with the 3200 rule") << QStringLiteral("DE") << QStringLiteral("25 December") << 3200
                                         << QStringLiteral("3200-12-24");
     // Greece: the Orthodox Easter (Julian computus) either side of the switch of 1923.
