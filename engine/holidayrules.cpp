@@ -23,12 +23,38 @@ bool isSpace(char c)
     return c == ' ' || c == '\t' || c == '\r';
 }
 
+// The no-break spaces French puts before a colon, as some editors type
+// them (U+00A0, U+202F), are blanks like the others.
+constexpr std::array<std::string_view, 2> noBreakSpaces{"\xC2\xA0", "\xE2\x80\xAF"};
+
+std::size_t blankAtFront(std::string_view s)
+{
+    if (!s.empty() && isSpace(s.front()))
+        return 1;
+    for (const std::string_view space : noBreakSpaces) {
+        if (s.starts_with(space))
+            return space.size();
+    }
+    return 0;
+}
+
+std::size_t blankAtBack(std::string_view s)
+{
+    if (!s.empty() && isSpace(s.back()))
+        return 1;
+    for (const std::string_view space : noBreakSpaces) {
+        if (s.ends_with(space))
+            return space.size();
+    }
+    return 0;
+}
+
 std::string_view trimmed(std::string_view s)
 {
-    while (!s.empty() && isSpace(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && isSpace(s.back()))
-        s.remove_suffix(1);
+    while (const std::size_t blank = blankAtFront(s))
+        s.remove_prefix(blank);
+    while (const std::size_t blank = blankAtBack(s))
+        s.remove_suffix(blank);
     return s;
 }
 
@@ -138,8 +164,8 @@ std::optional<std::vector<std::string_view>> tokens(std::string_view s, std::str
     std::size_t i = 0;
     while (i < s.size()) {
         const char c = s[i];
-        if (isSpace(c)) {
-            ++i;
+        if (const std::size_t blank = blankAtFront(s.substr(i))) {
+            i += blank;
         } else if (c == '+' || c == '-') {
             out.push_back(s.substr(i, 1));
             ++i;

@@ -210,6 +210,9 @@ void TestHolidays::ownDays_data()
                                    << true << 2026
                                    << QStringList{QStringLiteral("05-01 c"), QStringLiteral("05-29 d"),
                                                   QStringLiteral("07-04 a 26"), QStringLiteral("07-14 b")};
+    QTest::newRow("French no-break spaces")
+        << QStringLiteral("14\u00a0July\u202f: Anniversaire de maman\u00a0(1975)") << true << 2026
+        << QStringList(QStringLiteral("07-14 Anniversaire de maman 51"));
     QTest::newRow("a year and years") << QStringLiteral(
         "1 May, -2000: club (1990)\n2 May, -2000: club (1990)\n3 May, -2000: club (1990)")
                                       << true << 2000
