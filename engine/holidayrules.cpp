@@ -188,9 +188,10 @@ std::optional<std::vector<std::string_view>> tokens(std::string_view s, std::str
     return out;
 }
 
-const std::string dayHelp = "a day is written as '1 January', '15th of every month', 'last day of February', "
-                            "'first Monday of May', 'last Friday of every month', 'Easter + 1', 'Orthodox Easter - 2' "
-                            "or 'Wednesday before 23 November'";
+// Short enough that a reason quoting the day stays a line: '15th of every
+// month' stands for the forms of Fixed days, 'Easter + 1' for the offsets.
+const std::string dayHelp = "a day is written as '1 January', '15th of every month', 'first Monday of May', "
+                            "'last Friday of every month', 'Easter + 1' or 'Wednesday before 23 November'";
 
 bool isOrdinalSuffix(std::string_view word)
 {
