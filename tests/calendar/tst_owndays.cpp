@@ -7,14 +7,17 @@
 #include "balloon.h"
 #include "calendar/form1.h"
 #include "calendar/owndays.h"
+#include "calendar/owndaysactions.h"
 #include "calendarcells.h"
 #include "doubles.h"
+#include "language.h"
 
 #include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -316,6 +319,42 @@ private slots:
         const std::vector<engine::Holiday> found =
             engine::holidaysBetween(rules, rules.country, gregorian.jdn({year, 1, 1}), gregorian.jdn({year, 12, 31}));
         QCOMPARE(found.empty() ? QString() : ownDayName(rules, found.front()), name);
+    }
+
+    void example_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &language : rt::spokenLanguages())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    // The example the window and the help show reads as it says, in every
+    // language: its days stay English, its names are translated.
+    void example()
+    {
+        QFETCH(QString, language);
+        rt::chooseLanguage(language);
+        const auto english = qScopeGuard([] { rt::chooseLanguage(QStringLiteral("en")); });
+        const engine::ParsedHolidayRules parsed = engine::parseOwnDays(OwnDaysActions::example().toStdString());
+        QVERIFY(parsed.errors.empty());
+        QCOMPARE(parsed.rules.rules.size(), 3U);
+        QCOMPARE(parsed.rules.rules.front().since, 1975);
+        const engine::CalendarSystem gregorian = engine::CalendarSystem::gregorian();
+        const std::vector<engine::Holiday> july = engine::holidaysBetween(
+            parsed.rules, parsed.rules.country, gregorian.jdn({2026, 7, 14}), gregorian.jdn({2026, 7, 14}));
+        QCOMPARE(july.size(), 1U);
+        QVERIFY(ownDayName(parsed.rules, july.front()).contains(QStringLiteral(", 51 ")));
+
+        // The help's longer example, too.
+        QFile page(QStringLiteral(SITE_DIR "/") + rt::siteFolder() + QStringLiteral("calendar.html"));
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(page.readAll());
+        const qsizetype start = html.indexOf(QStringLiteral("<pre>"));
+        const qsizetype end = html.indexOf(QStringLiteral("</pre>"), start);
+        QVERIFY(start > 0 && end > start);
+        const engine::ParsedHolidayRules help =
+            engine::parseOwnDays(html.mid(start + 5, end - start - 5).toStdString());
+        QVERIFY(help.errors.empty());
+        QCOMPARE(help.rules.rules.size(), 6U);
     }
 };
 
