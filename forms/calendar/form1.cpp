@@ -335,8 +335,11 @@ void Form1::useOwnDays()
     setOwnDays(m_ownDays->rules());
     on(m_ownDays, &OwnDays::changed, [this] { setOwnDays(m_ownDays->rules()); });
     auto *actions = new OwnDaysActions(*this, *m_ownDays);
-    // A file read with errors at the start is said once the window is there.
-    whenFirstOnScreen([actions] { actions->sayProblems(); });
+    // The file is followed, and its errors said, once the window is there.
+    whenFirstOnScreen([this, actions] {
+        m_ownDays->follow();
+        actions->sayProblems();
+    });
 }
 
 bool Form1::useCalendar(const QString &name)

@@ -39,7 +39,15 @@ OwnDays::OwnDays(const rt::Preferences &preferences, QObject *parent)
     : QObject(parent)
     , m_file(preferences.ownDaysFile())
 {
-    if (m_file.isEmpty())
+    if (!m_file.isEmpty())
+        take(readFile());
+}
+
+OwnDays::~OwnDays() = default;
+
+void OwnDays::follow()
+{
+    if (m_file.isEmpty() || m_watcher != nullptr)
         return;
     m_settle = new rt::Timer(this, settleMs, false, [this] {
         m_settle->setEnabled(false);
@@ -53,10 +61,9 @@ OwnDays::OwnDays(const rt::Preferences &preferences, QObject *parent)
     };
     connect(m_watcher, &QFileSystemWatcher::fileChanged, this, changedOnDisk);
     connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, changedOnDisk);
+    // What changed since the start is read now.
     read();
 }
-
-OwnDays::~OwnDays() = default;
 
 void OwnDays::read()
 {

@@ -5,9 +5,11 @@
 //     14 July: Mum's birthday (1975)
 //     last Friday of every month: pay day
 //
-// The file is read at the start when it is there, and again a moment after it
-// changes on disk: written in place, replaced by an editor's save (a new file
-// renamed over it), created later, deleted. The program never writes it.
+// The file is read at the start when it is there, and once it is followed
+// (after the window's first appearance: watching costs the start some time),
+// again a moment after it changes on disk: written in place, replaced by an
+// editor's save (a new file renamed over it), created later, deleted. The
+// program never writes it.
 //
 // Every line that cannot be read goes to stderr as "temporia: PATH:LINE:
 // reason" and the other lines are used; a file that cannot be read at all is
@@ -35,12 +37,16 @@ class Timer;
 class OwnDays : public QObject {
     Q_OBJECT
 public:
-    // The file of `preferences` (none while they are kept in memory only):
-    // read now if it is there, and watched from now on.
+    // The file of `preferences` (none while they are kept in memory only),
+    // read now if it is there.
     explicit OwnDays(const rt::Preferences &preferences, QObject *parent = nullptr);
     ~OwnDays() override;
     OwnDays(const OwnDays &) = delete;
     OwnDays &operator=(const OwnDays &) = delete;
+
+    // Reads the file again whenever it changes on disk, from now on; and now,
+    // if it changed since it was read.
+    void follow();
 
     [[nodiscard]] QString file() const { return m_file; }
     // The days as last read; nullptr while there are none. They stay valid

@@ -144,6 +144,7 @@ private slots:
         const QString file = folder + QStringLiteral("/days.txt");
         Stderr said;
         OwnDays days(preferences);
+        days.follow();
         QCOMPARE(days.file(), file);
         QCOMPARE(days.rules(), nullptr);
         QSignalSpy changed(&days, &OwnDays::changed);
@@ -188,6 +189,7 @@ private slots:
         write(file, "14 July: Mum's birthday (1975)\n31 April: rent\nlast Friday of every month: pay day\n");
         Stderr said;
         OwnDays days(preferences);
+        days.follow();
         QCOMPARE(names(days), QStringList({QStringLiteral("Mum's birthday"), QStringLiteral("pay day")}));
         QCOMPARE(said.take(), QStringList(QStringLiteral("temporia: %1:2: 'April' has no day 31").arg(file)));
         QVERIFY2(days.problems().contains(QStringLiteral("line 2: 'April' has no day 31")),
@@ -223,6 +225,7 @@ private slots:
         write(file, "14 July: Mum's birthday (1975)\n");
         Stderr said;
         OwnDays days(preferences);
+        days.follow();
         QSignalSpy problems(&days, &OwnDays::problemsFound);
 
         // Not a file (as a person might make a folder of that name).
