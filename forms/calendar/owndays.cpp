@@ -179,7 +179,7 @@ void OwnDays::take(const Reading &reading)
 
 QString ownDayName(const engine::HolidayRules &rules, const engine::Holiday &day)
 {
-    const QString name = fromStd(engine::holidayName(rules, day, rt::language().left(2).toStdString()));
+    QString name = fromStd(engine::holidayName(rules, day, rt::language().left(2).toStdString()));
     const std::optional<int> years = engine::yearsSince(rules, day);
     if (!years || *years == 0)
         return name;
