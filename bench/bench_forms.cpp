@@ -3,7 +3,8 @@
 // one slideshow tick of the main frame (handing over the photograph decoded
 // ahead between ticks); a month step by key against a press of the button;
 // a drawing with the week numbers shown against one without; a typed date
-// gone to against a month step by key; and the text of a day cell's tooltip.
+// gone to against a month step by key; the text of a day cell's tooltip; and
+// what the person's own days cost the start: their file read and watched.
 //
 // The drawing and its baseline are timed by hand around the measured calls
 // alone, with the same clock: pausing the library's timer to change months
@@ -18,14 +19,17 @@
 #include "calendar/dateinput.h"
 #include "calendar/dayfacts.h"
 #include "calendar/form1.h"
+#include "calendar/owndays.h"
 #include "manualclock.h"
 #include "preferences.h"
 #include "shell/mdiform1.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -347,6 +351,26 @@ static void dayFactsText(benchmark::State &state)
     }
 }
 BENCHMARK(dayFactsText);
+
+// The person's own days as the window reads them at its start: no file
+// (argument 0), or a file of a dozen days (1), read, parsed and watched.
+static void ownDaysAtStart(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    const rt::Preferences preferences(folder.filePath(QStringLiteral("temporia.conf")));
+    if (state.range(0) != 0) {
+        QFile file(preferences.ownDaysFile());
+        if (!file.open(QIODevice::WriteOnly))
+            state.SkipWithError("cannot write the file of days");
+        for (int month = 1; month <= 12; ++month)
+            file.write(QStringLiteral("%1 May, 1990-: Day %1 (1975)\n").arg(month).toUtf8());
+    }
+    for (auto _ : state) {
+        const OwnDays days(preferences);
+        benchmark::DoNotOptimize(days.rules());
+    }
+}
+BENCHMARK(ownDaysAtStart)->Arg(0)->Arg(1);
 
 static void pressButton(benchmark::State &state)
 {

@@ -23,12 +23,38 @@ bool isSpace(char c)
     return c == ' ' || c == '\t' || c == '\r';
 }
 
+// The no-break spaces French puts before a colon, as some editors type
+// them (U+00A0, U+202F), are blanks like the others.
+constexpr std::array<std::string_view, 2> noBreakSpaces{"\xC2\xA0", "\xE2\x80\xAF"};
+
+std::size_t blankAtFront(std::string_view s)
+{
+    if (!s.empty() && isSpace(s.front()))
+        return 1;
+    for (const std::string_view space : noBreakSpaces) {
+        if (s.starts_with(space))
+            return space.size();
+    }
+    return 0;
+}
+
+std::size_t blankAtBack(std::string_view s)
+{
+    if (!s.empty() && isSpace(s.back()))
+        return 1;
+    for (const std::string_view space : noBreakSpaces) {
+        if (s.ends_with(space))
+            return space.size();
+    }
+    return 0;
+}
+
 std::string_view trimmed(std::string_view s)
 {
-    while (!s.empty() && isSpace(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && isSpace(s.back()))
-        s.remove_suffix(1);
+    while (const std::size_t blank = blankAtFront(s))
+        s.remove_prefix(blank);
+    while (const std::size_t blank = blankAtBack(s))
+        s.remove_suffix(blank);
     return s;
 }
 
@@ -138,8 +164,8 @@ std::optional<std::vector<std::string_view>> tokens(std::string_view s, std::str
     std::size_t i = 0;
     while (i < s.size()) {
         const char c = s[i];
-        if (isSpace(c)) {
-            ++i;
+        if (const std::size_t blank = blankAtFront(s.substr(i))) {
+            i += blank;
         } else if (c == '+' || c == '-') {
             out.push_back(s.substr(i, 1));
             ++i;
@@ -162,8 +188,16 @@ std::optional<std::vector<std::string_view>> tokens(std::string_view s, std::str
     return out;
 }
 
-const std::string dayHelp = "a day is written as '1 January', 'first Monday of May', 'last Friday of every month', "
-                            "'Easter + 1', 'Orthodox Easter - 2' or 'Wednesday before 23 November'";
+// Short enough that a reason quoting the day stays a line: '15th of every
+// month' stands for the forms of Fixed days, 'Easter + 1' for the offsets.
+const std::string dayHelp = "a day is written as '1 January', '15th of every month', 'first Monday of May', "
+                            "'last Friday of every month', 'Easter + 1' or 'Wednesday before 23 November'";
+
+bool isOrdinalSuffix(std::string_view word)
+{
+    const std::string w = lowered(word);
+    return w == "st" || w == "nd" || w == "rd" || w == "th";
+}
 
 // "[WEEKDAY (on or after | after | on or before | before)] BASE [(+|-) DAYS]"
 std::optional<DayRule> dayRule(std::string_view text, std::string &error)
@@ -175,6 +209,24 @@ std::optional<DayRule> dayRule(std::string_view text, std::string &error)
     std::size_t at = 0;
     const auto word = [&](std::size_t i) { return i < w.size() ? lowered(w[i]) : std::string(); };
     DayRule rule;
+    // "of May" or "of every month" at `at`: the month, or nothing said when there is none.
+    const auto ofMonth = [&](std::string_view after) {
+        if (word(at) != "of") {
+            error = "'of' and a month must follow " + quoted(after);
+            return false;
+        }
+        if (word(at + 1) == "every" && word(at + 2) == "month") {
+            rule.month = DayRule::everyMonth;
+            at += 3;
+        } else if (const auto month = at + 1 < w.size() ? indexIn(monthNames, w[at + 1]) : std::nullopt) {
+            rule.month = *month;
+            at += 2;
+        } else {
+            error = "no month after 'of'";
+            return false;
+        }
+        return true;
+    };
 
     if (const auto weekday = w.size() > 1 ? indexIn(weekdayNames, w[0]) : std::nullopt) {
         const std::string second = word(1);
@@ -198,7 +250,15 @@ std::optional<DayRule> dayRule(std::string_view text, std::string &error)
         rule.base = DayRule::Base::Easter;
         rule.computus = first == "easter" ? Computus::Western : Computus::Orthodox;
         at += first == "easter" ? 1 : 2;
-    } else if (const auto ordinal = indexIn(ordinalNames, w[at]); ordinal || first == "last") {
+    } else if (const auto ordinal = indexIn(ordinalNames, w[at]);
+               (ordinal || first == "last") && word(at + 1) == "day") {
+        // "first day of every month", "last day of February" (the 28th or the 29th).
+        rule.base = DayRule::Base::Fixed;
+        rule.day = ordinal ? *ordinal : DayRule::lastDay;
+        at += 2;
+        if (!ofMonth(w[at - 1]))
+            return std::nullopt;
+    } else if (ordinal || first == "last") {
         rule.base = DayRule::Base::NthWeekday;
         rule.nth = ordinal ? *ordinal : DayRule::lastNth;
         const auto weekday = at + 1 < w.size() ? indexIn(weekdayNames, w[at + 1]) : std::nullopt;
@@ -207,41 +267,50 @@ std::optional<DayRule> dayRule(std::string_view text, std::string &error)
             return std::nullopt;
         }
         rule.baseWeekday = *weekday;
-        if (word(at + 2) != "of") {
-            error = "'of' and a month must follow " + quoted(w[at + 1]);
+        at += 2;
+        if (!ofMonth(w[at - 1]))
             return std::nullopt;
-        }
-        if (word(at + 3) == "every" && word(at + 4) == "month") {
-            rule.month = DayRule::everyMonth;
-            at += 5;
-        } else if (const auto month = at + 3 < w.size() ? indexIn(monthNames, w[at + 3]) : std::nullopt) {
-            rule.month = *month;
-            at += 4;
-        } else {
-            error = "no month after 'of'";
-            return std::nullopt;
-        }
     } else {
-        // "25 December" or "December 25".
+        // "25 December", "25th of December", "December 25th", "15th of every month".
         const bool dayFirst = std::isdigit(static_cast<unsigned char>(w[at][0])) != 0;
-        const std::string_view dayWord = dayFirst ? w[at] : (at + 1 < w.size() ? w[at + 1] : std::string_view());
-        const std::string_view monthWord = dayFirst ? (at + 1 < w.size() ? w[at + 1] : std::string_view()) : w[at];
-        const auto month = indexIn(monthNames, monthWord);
+        const std::size_t dayAt = dayFirst ? at : at + 1;
+        const std::string_view dayWord = dayAt < w.size() ? w[dayAt] : std::string_view();
         const auto day = wholeNumber(dayWord, 31);
+        const bool suffix = day && dayAt + 1 < w.size() && isOrdinalSuffix(w[dayAt + 1]);
+        std::optional<int> month;
+        std::string_view monthWord;
+        if (dayFirst) {
+            at = dayAt + (suffix ? 2 : 1);
+            if (day && word(at) == "of") {
+                if (!ofMonth(w[at - 1]))
+                    return std::nullopt;
+                month = rule.month;
+                monthWord = w[at - 1];
+            } else if (at < w.size()) {
+                monthWord = w[at];
+                month = indexIn(monthNames, monthWord);
+                ++at;
+            }
+        } else {
+            monthWord = w[at];
+            month = indexIn(monthNames, monthWord);
+            at = dayAt + (suffix ? 2 : 1);
+        }
         if (!month || !day) {
             error = quoted(trimmed(text)) + " is no day: " + dayHelp;
             return std::nullopt;
         }
-        // 29 February stays: it comes in leap years.
+        // 29 February stays: it comes in leap years; the 31st of every month
+        // in the months that have one.
         constexpr std::array<int, 12> longest{31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-        if (*day < 1 || *day > longest[static_cast<std::size_t>(*month - 1)]) {
-            error = monthWord.empty() ? "no month" : quoted(monthWord) + " has no day " + std::string(dayWord);
+        const int most = *month == DayRule::everyMonth ? 31 : longest[static_cast<std::size_t>(*month - 1)];
+        if (*day < 1 || *day > most) {
+            error = quoted(monthWord) + " has no day " + std::string(dayWord);
             return std::nullopt;
         }
         rule.base = DayRule::Base::Fixed;
         rule.month = *month;
         rule.day = *day;
-        at += 2;
     }
 
     if (at < w.size() && (w[at] == "+" || w[at] == "-")) {
@@ -255,6 +324,10 @@ std::optional<DayRule> dayRule(std::string_view text, std::string &error)
     }
     if (at < w.size()) {
         error = "unexpected " + quoted(w[at]) + " after the day";
+        // "14 July 1975": a year where the day ends.
+        if (std::isdigit(static_cast<unsigned char>(w[at][0])) != 0)
+            error += ": years come after a comma, as '14 July, 1975-', or in brackets after a name of your own "
+                     "days, as '14 July: Mum's birthday (1975)'";
         return std::nullopt;
     }
     return rule;
@@ -299,6 +372,11 @@ std::optional<std::vector<YearRange>> yearRanges(std::string_view text, std::str
 
 class Reader {
 public:
+    explicit Reader(bool ownDays)
+        : m_own(ownDays)
+    {
+    }
+
     ParsedHolidayRules result;
 
     void line(int number, std::string_view text)
@@ -339,7 +417,8 @@ private:
     {
         if (hasCountry())
             return true;
-        fail(std::string(what) + " needs a 'country' line before it");
+        fail(std::string(what)
+             + (m_own ? " belongs in a country's table, not in your own days" : " needs a 'country' line before it"));
         return false;
     }
 
@@ -440,6 +519,10 @@ private:
 
     void countryLine(std::string_view rest, std::string_view tail)
     {
+        if (m_own) {
+            needCountry("the 'country' line");
+            return;
+        }
         if (hasCountry() || !result.rules.rules.empty()) {
             fail("the 'country' line comes once, before the holidays");
             return;
@@ -601,6 +684,8 @@ private:
         auto ruleNames = names(tail);
         if (!ruleNames)
             return;
+        if (m_own && !takeSince(*ruleNames, rule.since))
+            return;
         rule.names = std::move(*ruleNames);
         result.rules.rules.push_back(std::move(rule));
     }
@@ -633,6 +718,34 @@ private:
         return true;
     }
 
+    // "Mum's birthday (1975)": the year off the end of the names that give
+    // one, the same in each.
+    bool takeSince(HolidayNames &ruleNames, std::optional<int> &since)
+    {
+        for (auto &[language, name] : ruleNames.byLanguage) {
+            constexpr std::size_t bracketed = 6; // "(1975)"
+            const std::string_view end = std::string_view(name).substr(name.size() - std::min(name.size(), bracketed));
+            const bool isYear =
+                end.size() == bracketed && end.front() == '(' && end.back() == ')'
+                && std::all_of(end.begin() + 1, end.end() - 1, [](char c) { return c >= '0' && c <= '9'; });
+            if (!isYear)
+                continue;
+            const auto year = wholeNumber(end.substr(1, 4), lastYear);
+            if (since && since != year) {
+                fail("two years in brackets, " + std::to_string(*since) + " and " + std::to_string(*year));
+                return false;
+            }
+            since = year;
+            const std::string bracket(end);
+            name.resize(trimmed(std::string_view(name).substr(0, name.size() - bracketed)).size());
+            if (name.empty()) {
+                fail("no name before the year " + bracket);
+                return false;
+            }
+        }
+        return true;
+    }
+
     bool regionsOf(std::string_view text, std::vector<std::string> &out)
     {
         std::size_t start = 0;
@@ -659,6 +772,7 @@ private:
         return true;
     }
 
+    bool m_own = false;
     int m_line = 0;
 };
 
@@ -685,6 +799,8 @@ bool HolidayNames::has(std::string_view language) const
 
 bool HolidayRule::holdsIn(int year) const
 {
+    if (since && year < *since)
+        return false;
     return years.empty() || std::any_of(years.begin(), years.end(), [&](const YearRange &r) { return r.has(year); });
 }
 
@@ -701,9 +817,11 @@ const HolidayRegion *HolidayRules::region(std::string_view code) const
     return nullptr;
 }
 
-ParsedHolidayRules parseHolidayRules(std::string_view text)
+namespace {
+
+ParsedHolidayRules parse(std::string_view text, bool ownDays)
 {
-    Reader reader;
+    Reader reader(ownDays);
     // A byte order mark some editors write is no part of the first line.
     if (text.starts_with("\xEF\xBB\xBF"))
         text.remove_prefix(3);
@@ -717,6 +835,18 @@ ParsedHolidayRules parseHolidayRules(std::string_view text)
         reader.line(++number, line);
     }
     return std::move(reader.result);
+}
+
+} // namespace
+
+ParsedHolidayRules parseHolidayRules(std::string_view text)
+{
+    return parse(text, false);
+}
+
+ParsedHolidayRules parseOwnDays(std::string_view text)
+{
+    return parse(text, true);
 }
 
 } // namespace engine

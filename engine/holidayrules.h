@@ -7,9 +7,14 @@
 //
 // The countries' files (resources/holidays/) add a `country` line, `region`
 // lines and the substitute rule; a person's own days are the same lines
-// without them. Every line the reader cannot take is an error with its line
-// number and the reason, and the lines around it are still read, so one
-// mistake costs one day and no more.
+// without them, where a year in brackets ends a name:
+//
+//     14 July: Mum's birthday (1975)
+//     last Friday of every month: pay day
+//
+// Every line the reader cannot take is an error with its line number and the
+// reason, and the lines around it are still read, so one mistake costs one
+// day and no more.
 //
 // Pure C++20, no Qt and no I/O: the text comes in as a string. holidays.h
 // turns the rules into days.
@@ -48,8 +53,9 @@ public:
 };
 
 // Where in the year a rule's day falls, as the line writes it:
-//   base        "1 January", "first Monday of September", "last Friday of
-//               every month", "Easter", "Orthodox Easter"
+//   base        "1 January", "15th of every month", "last day of February",
+//               "first Monday of September", "last Friday of every month",
+//               "Easter", "Orthodox Easter"
 //   offset      "+ 1", "- 2": days after or before the base
 //   weekday     "Wednesday before ...": the nearest such weekday to the
 //               base (with its offset) in the relation's direction
@@ -61,10 +67,11 @@ struct DayRule {
     enum class Relation : std::uint8_t { None, OnOrAfter, After, OnOrBefore, Before };
     static constexpr int lastNth = -1;
     static constexpr int everyMonth = 0;
+    static constexpr int lastDay = -1;
 
     Base base = Base::Fixed;
-    int month = 1;       // 1-12, or everyMonth (NthWeekday)
-    int day = 1;         // 1-31 (Fixed)
+    int month = 1;       // 1-12, or everyMonth (Fixed, NthWeekday)
+    int day = 1;         // 1-31 or lastDay (Fixed)
     int nth = 1;         // 1-5 or lastNth (NthWeekday)
     int baseWeekday = 1; // 1 = Monday ... 7 = Sunday (NthWeekday)
     Computus computus = Computus::Western;
@@ -88,6 +95,9 @@ struct HolidayRule {
     bool substitute = false; // moved off a weekend as the country's substitute rule says
     bool observance = false; // kept widely, but no day off
     HolidayNames names;
+    // A person's own day: the year in brackets after its name, "Mum's
+    // birthday (1975)", from which the years since are counted; none before it.
+    std::optional<int> since;
     int line = 0;
 
     [[nodiscard]] bool holdsIn(int year) const;
@@ -130,8 +140,14 @@ struct ParsedHolidayRules {
     std::vector<HolidayParseError> errors;
 };
 
-// Reads a country's file or a person's own days. Any bytes are taken.
+// Reads a country's file. Any bytes are taken.
 [[nodiscard]] ParsedHolidayRules parseHolidayRules(std::string_view text);
+
+// Reads a person's own days: a country's lines (`country`, `region`,
+// `languages`, `substitute`, and `in` or `substitute` after a day) are errors
+// there, and a name may end in a year of four digits in brackets, the rule's
+// `since`. Any bytes are taken.
+[[nodiscard]] ParsedHolidayRules parseOwnDays(std::string_view text);
 
 // The languages every holiday of a country's table is named in, besides the
 // country's own: the program's.

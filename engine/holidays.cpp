@@ -42,7 +42,8 @@ Jdn nearestWeekday(Jdn day, DayRule::Relation relation, int weekday)
 }
 
 // The days `rule` gives in `year` of the country's calendar: one, none (29
-// February in a common year, a day a switch left out), or twelve for "every month".
+// February in a common year, a day a switch left out), or up to twelve for
+// "every month" (the 31st in the seven months that have one).
 template <typename Out> void daysOf(const DayRule &rule, int year, const CalendarSystem &calendar, Out out)
 {
     const auto finish = [&](Jdn day) {
@@ -51,10 +52,15 @@ template <typename Out> void daysOf(const DayRule &rule, int year, const Calenda
             day = nearestWeekday(day, rule.moveRelation, rule.moveWeekday);
         out(day);
     };
+    const int firstMonth = rule.month == DayRule::everyMonth ? 1 : rule.month;
+    const int lastMonth = rule.month == DayRule::everyMonth ? 12 : rule.month;
     switch (rule.base) {
     case DayRule::Base::Fixed:
-        if (const Date date{year, rule.month, rule.day}; calendar.isValid(date))
-            finish(calendar.jdn(date));
+        for (int month = firstMonth; month <= lastMonth; ++month) {
+            const int day = rule.day == DayRule::lastDay ? calendar.monthDays(year, month).last() : rule.day;
+            if (const Date date{year, month, day}; calendar.isValid(date))
+                finish(calendar.jdn(date));
+        }
         return;
     case DayRule::Base::Easter:
         if (const std::optional<Jdn> easter = easterIn(year, rule.computus, calendar))
@@ -63,8 +69,6 @@ template <typename Out> void daysOf(const DayRule &rule, int year, const Calenda
     case DayRule::Base::NthWeekday:
         break;
     }
-    const int firstMonth = rule.month == DayRule::everyMonth ? 1 : rule.month;
-    const int lastMonth = rule.month == DayRule::everyMonth ? 12 : rule.month;
     for (int month = firstMonth; month <= lastMonth; ++month) {
         // Day numbers run on through a switch's gap, so counting weekdays on
         // them counts only the days the month has.
@@ -213,6 +217,16 @@ std::string holidayFileText(const BuiltInHolidays &file)
         || size != file.size)
         return {};
     return text;
+}
+
+std::optional<int> yearsSince(const HolidayRules &rules, const Holiday &holiday)
+{
+    if (!holiday.rule->since)
+        return std::nullopt;
+    const std::optional<Date> date = holidayCalendar(rules).dateOf(holiday.day);
+    if (!date)
+        return std::nullopt;
+    return std::max(date->year - *holiday.rule->since, 0);
 }
 
 const HolidayRules *holidayRulesOf(std::string_view country)

@@ -19,6 +19,7 @@
 
 #include "holidayrules.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -49,6 +50,11 @@ struct Holiday {
 
 // The holiday's name in `language` (English where it has none in it).
 [[nodiscard]] std::string holidayName(const HolidayRules &rules, const Holiday &holiday, std::string_view language);
+
+// How many years a person's own day has come round since the year in
+// brackets after its name: 51 for "14 July: Mum's birthday (1975)" on 14 July
+// 2026, 0 in 1975 itself; none for a day without a year.
+[[nodiscard]] std::optional<int> yearsSince(const HolidayRules &rules, const Holiday &holiday);
 
 // The countries' files as compiled in, by country code: deflated, without
 // their comment lines (blank in their place, so line numbers hold).

@@ -994,6 +994,102 @@ bis zum Tag davor gilt der julianische Kalender:</translation>
     </message>
 </context>
 <context>
+    <name>OwnDays</name>
+    <message>
+        <source>it is not a file</source>
+        <translation>sie ist keine Datei</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MB, too large for a file of days</source>
+        <translation>sie ist größer als 1 MB, zu groß für eine Datei mit Tagen</translation>
+    </message>
+    <message>
+        <source>Your days could not be read from %1: %2.</source>
+        <comment>the file, then why</comment>
+        <translation>Ihre Tage konnten nicht aus %1 gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>A line of %1 could not be read; your other days are shown:</source>
+        <translation>Eine Zeile von %1 konnte nicht gelesen werden; Ihre übrigen Tage werden angezeigt:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of %1 could not be read; your other days are shown:</source>
+        <comment>two lines or more</comment>
+        <translation>
+            <numerusform>%n Zeilen von %1 konnten nicht gelesen werden; Ihre übrigen Tage werden angezeigt:</numerusform>
+            <numerusform>%n Zeilen von %1 konnten nicht gelesen werden; Ihre übrigen Tage werden angezeigt:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <comment>a line of the file of days, then what is wrong with it</comment>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <comment>lines that cannot be read, after the first three</comment>
+        <translation>
+            <numerusform>und %n weitere</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, 1 year</source>
+        <comment>an own day&apos;s name and the one year since the year it gives</comment>
+        <translation>%1, 1 Jahr</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n years</source>
+        <comment>an own day&apos;s name and the years since the year it gives: Mum&apos;s birthday, 51 years (two years or more)</comment>
+        <translation>
+            <numerusform>%1, %n Jahr</numerusform>
+            <numerusform>%1, %n Jahre</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>OwnDaysActions</name>
+    <message>
+        <source>&amp;Edit My Days...</source>
+        <comment>the grid&apos;s menu: opens the file of the person&apos;s own days</comment>
+        <translation>&amp;Meine Tage bearbeiten...</translation>
+    </message>
+    <message>
+        <source>14 July: Mum&apos;s birthday (1975)
+last Friday of every month: pay day
+Easter + 49: Pentecost picnic</source>
+        <comment>an example of the file of days: translate the names after the colons; the days before them stay in English, as the file is read</comment>
+        <translation>14 July: Mamas Geburtstag (1975)
+last Friday of every month: Zahltag
+Easter + 49: Pfingstpicknick</translation>
+    </message>
+    <message>
+        <source>My Days</source>
+        <comment>the caption of a message about the file of the person&apos;s own days</comment>
+        <translation>Meine Tage</translation>
+    </message>
+    <message>
+        <source>This run keeps its preferences in memory only, and reads no file of days.</source>
+        <translation>Dieser Lauf hält seine Einstellungen nur im Speicher und liest keine Datei mit Tagen.</translation>
+    </message>
+    <message>
+        <source>No program could be started to edit %1. Open it in a text editor: TEMPORIA shows your days as soon as it is saved.</source>
+        <translation>Es konnte kein Programm zum Bearbeiten von %1 gestartet werden. Öffnen Sie die Datei in einem Texteditor: TEMPORIA zeigt Ihre Tage, sobald sie gespeichert ist.</translation>
+    </message>
+    <message>
+        <source>Your own days are read from %1, which is not there yet. Make it with a text editor, one day a line, as in:
+
+%2
+
+TEMPORIA shows them as soon as it is saved; the help on the calendar tells more.</source>
+        <translation>Ihre eigenen Tage werden aus %1 gelesen, die es noch nicht gibt. Legen Sie die Datei mit einem Texteditor an, ein Tag pro Zeile, etwa so:
+
+%2
+
+TEMPORIA zeigt die Tage, sobald die Datei gespeichert ist; die Hilfe zum Kalender sagt mehr.</translation>
+    </message>
+</context>
+<context>
     <name>WebBrowser</name>
     <message>
         <source>Web pages cannot be shown here.

@@ -994,6 +994,102 @@ el calendario juliano rige hasta el día anterior:</translation>
     </message>
 </context>
 <context>
+    <name>OwnDays</name>
+    <message>
+        <source>it is not a file</source>
+        <translation>no es un archivo</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MB, too large for a file of days</source>
+        <translation>ocupa más de 1 MB, demasiado para un archivo de días</translation>
+    </message>
+    <message>
+        <source>Your days could not be read from %1: %2.</source>
+        <comment>the file, then why</comment>
+        <translation>No se pudieron leer sus días de %1: %2.</translation>
+    </message>
+    <message>
+        <source>A line of %1 could not be read; your other days are shown:</source>
+        <translation>No se pudo leer una línea de %1; se muestran sus demás días:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of %1 could not be read; your other days are shown:</source>
+        <comment>two lines or more</comment>
+        <translation>
+            <numerusform>No se pudieron leer %n líneas de %1; se muestran sus demás días:</numerusform>
+            <numerusform>No se pudieron leer %n líneas de %1; se muestran sus demás días:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <comment>a line of the file of days, then what is wrong with it</comment>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <comment>lines that cannot be read, after the first three</comment>
+        <translation>
+            <numerusform>y %n más</numerusform>
+            <numerusform>y %n más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, 1 year</source>
+        <comment>an own day&apos;s name and the one year since the year it gives</comment>
+        <translation>%1, 1 año</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n years</source>
+        <comment>an own day&apos;s name and the years since the year it gives: Mum&apos;s birthday, 51 years (two years or more)</comment>
+        <translation>
+            <numerusform>%1, %n año</numerusform>
+            <numerusform>%1, %n años</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>OwnDaysActions</name>
+    <message>
+        <source>&amp;Edit My Days...</source>
+        <comment>the grid&apos;s menu: opens the file of the person&apos;s own days</comment>
+        <translation>Editar mis &amp;días...</translation>
+    </message>
+    <message>
+        <source>14 July: Mum&apos;s birthday (1975)
+last Friday of every month: pay day
+Easter + 49: Pentecost picnic</source>
+        <comment>an example of the file of days: translate the names after the colons; the days before them stay in English, as the file is read</comment>
+        <translation>14 July: Cumpleaños de mamá (1975)
+last Friday of every month: Día de pago
+Easter + 49: Pícnic de Pentecostés</translation>
+    </message>
+    <message>
+        <source>My Days</source>
+        <comment>the caption of a message about the file of the person&apos;s own days</comment>
+        <translation>Mis días</translation>
+    </message>
+    <message>
+        <source>This run keeps its preferences in memory only, and reads no file of days.</source>
+        <translation>Esta ejecución guarda sus preferencias solo en memoria y no lee ningún archivo de días.</translation>
+    </message>
+    <message>
+        <source>No program could be started to edit %1. Open it in a text editor: TEMPORIA shows your days as soon as it is saved.</source>
+        <translation>No se pudo iniciar ningún programa para editar %1. Ábralo en un editor de texto: TEMPORIA muestra sus días en cuanto se guarda.</translation>
+    </message>
+    <message>
+        <source>Your own days are read from %1, which is not there yet. Make it with a text editor, one day a line, as in:
+
+%2
+
+TEMPORIA shows them as soon as it is saved; the help on the calendar tells more.</source>
+        <translation>Sus días se leen de %1, que aún no existe. Créelo con un editor de texto, un día por línea, por ejemplo:
+
+%2
+
+TEMPORIA los muestra en cuanto se guarda; la ayuda del calendario explica más.</translation>
+    </message>
+</context>
+<context>
     <name>WebBrowser</name>
     <message>
         <source>Web pages cannot be shown here.

@@ -994,6 +994,102 @@ le calendrier julien vaut jusqu’à la veille&#xa0;:</translation>
     </message>
 </context>
 <context>
+    <name>OwnDays</name>
+    <message>
+        <source>it is not a file</source>
+        <translation>ce n’est pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MB, too large for a file of days</source>
+        <translation>il fait plus de 1 Mo, bien trop pour un fichier de jours</translation>
+    </message>
+    <message>
+        <source>Your days could not be read from %1: %2.</source>
+        <comment>the file, then why</comment>
+        <translation>Vos jours n’ont pas pu être lus dans %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>A line of %1 could not be read; your other days are shown:</source>
+        <translation>Une ligne de %1 n’a pas pu être lue&#xa0;; vos autres jours sont affichés&#xa0;:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of %1 could not be read; your other days are shown:</source>
+        <comment>two lines or more</comment>
+        <translation>
+            <numerusform>%n lignes de %1 n’ont pas pu être lues&#xa0;; vos autres jours sont affichés&#xa0;:</numerusform>
+            <numerusform>%n lignes de %1 n’ont pas pu être lues&#xa0;; vos autres jours sont affichés&#xa0;:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <comment>a line of the file of days, then what is wrong with it</comment>
+        <translation>ligne %1&#xa0;: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <comment>lines that cannot be read, after the first three</comment>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, 1 year</source>
+        <comment>an own day&apos;s name and the one year since the year it gives</comment>
+        <translation>%1, 1 an</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n years</source>
+        <comment>an own day&apos;s name and the years since the year it gives: Mum&apos;s birthday, 51 years (two years or more)</comment>
+        <translation>
+            <numerusform>%1, %n an</numerusform>
+            <numerusform>%1, %n ans</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>OwnDaysActions</name>
+    <message>
+        <source>&amp;Edit My Days...</source>
+        <comment>the grid&apos;s menu: opens the file of the person&apos;s own days</comment>
+        <translation>&amp;Modifier mes jours...</translation>
+    </message>
+    <message>
+        <source>14 July: Mum&apos;s birthday (1975)
+last Friday of every month: pay day
+Easter + 49: Pentecost picnic</source>
+        <comment>an example of the file of days: translate the names after the colons; the days before them stay in English, as the file is read</comment>
+        <translation>14 July: Anniversaire de maman (1975)
+last Friday of every month: Jour de paie
+Easter + 49: Pique-nique de Pentecôte</translation>
+    </message>
+    <message>
+        <source>My Days</source>
+        <comment>the caption of a message about the file of the person&apos;s own days</comment>
+        <translation>Mes jours</translation>
+    </message>
+    <message>
+        <source>This run keeps its preferences in memory only, and reads no file of days.</source>
+        <translation>Cette exécution ne garde ses préférences qu’en mémoire et ne lit aucun fichier de jours.</translation>
+    </message>
+    <message>
+        <source>No program could be started to edit %1. Open it in a text editor: TEMPORIA shows your days as soon as it is saved.</source>
+        <translation>Aucun programme n’a pu être lancé pour modifier %1. Ouvrez-le dans un éditeur de texte&#xa0;: TEMPORIA affiche vos jours dès qu’il est enregistré.</translation>
+    </message>
+    <message>
+        <source>Your own days are read from %1, which is not there yet. Make it with a text editor, one day a line, as in:
+
+%2
+
+TEMPORIA shows them as soon as it is saved; the help on the calendar tells more.</source>
+        <translation>Vos jours sont lus dans %1, qui n’existe pas encore. Créez-le avec un éditeur de texte, un jour par ligne, par exemple&#xa0;:
+
+%2
+
+TEMPORIA les affiche dès qu’il est enregistré&#xa0;; l’aide sur le calendrier en dit plus.</translation>
+    </message>
+</context>
+<context>
     <name>WebBrowser</name>
     <message>
         <source>Web pages cannot be shown here.

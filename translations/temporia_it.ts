@@ -994,6 +994,102 @@ il calendario giuliano vale fino al giorno prima:</translation>
     </message>
 </context>
 <context>
+    <name>OwnDays</name>
+    <message>
+        <source>it is not a file</source>
+        <translation>non è un file</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MB, too large for a file of days</source>
+        <translation>supera 1 MB, troppo per un file di giorni</translation>
+    </message>
+    <message>
+        <source>Your days could not be read from %1: %2.</source>
+        <comment>the file, then why</comment>
+        <translation>Non è stato possibile leggere i giorni da %1: %2.</translation>
+    </message>
+    <message>
+        <source>A line of %1 could not be read; your other days are shown:</source>
+        <translation>Non è stato possibile leggere una riga di %1; gli altri giorni sono mostrati:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of %1 could not be read; your other days are shown:</source>
+        <comment>two lines or more</comment>
+        <translation>
+            <numerusform>Non è stato possibile leggere %n righe di %1; gli altri giorni sono mostrati:</numerusform>
+            <numerusform>Non è stato possibile leggere %n righe di %1; gli altri giorni sono mostrati:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <comment>a line of the file of days, then what is wrong with it</comment>
+        <translation>riga %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <comment>lines that cannot be read, after the first three</comment>
+        <translation>
+            <numerusform>e %n altra</numerusform>
+            <numerusform>e altre %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, 1 year</source>
+        <comment>an own day&apos;s name and the one year since the year it gives</comment>
+        <translation>%1, 1 anno</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n years</source>
+        <comment>an own day&apos;s name and the years since the year it gives: Mum&apos;s birthday, 51 years (two years or more)</comment>
+        <translation>
+            <numerusform>%1, %n anno</numerusform>
+            <numerusform>%1, %n anni</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>OwnDaysActions</name>
+    <message>
+        <source>&amp;Edit My Days...</source>
+        <comment>the grid&apos;s menu: opens the file of the person&apos;s own days</comment>
+        <translation>Modifica i miei &amp;giorni...</translation>
+    </message>
+    <message>
+        <source>14 July: Mum&apos;s birthday (1975)
+last Friday of every month: pay day
+Easter + 49: Pentecost picnic</source>
+        <comment>an example of the file of days: translate the names after the colons; the days before them stay in English, as the file is read</comment>
+        <translation>14 July: Compleanno della mamma (1975)
+last Friday of every month: Giorno di paga
+Easter + 49: Picnic di Pentecoste</translation>
+    </message>
+    <message>
+        <source>My Days</source>
+        <comment>the caption of a message about the file of the person&apos;s own days</comment>
+        <translation>I miei giorni</translation>
+    </message>
+    <message>
+        <source>This run keeps its preferences in memory only, and reads no file of days.</source>
+        <translation>Questa esecuzione tiene le preferenze solo in memoria e non legge alcun file di giorni.</translation>
+    </message>
+    <message>
+        <source>No program could be started to edit %1. Open it in a text editor: TEMPORIA shows your days as soon as it is saved.</source>
+        <translation>Non è stato possibile avviare un programma per modificare %1. Aprirlo in un editor di testo: TEMPORIA mostra i giorni appena viene salvato.</translation>
+    </message>
+    <message>
+        <source>Your own days are read from %1, which is not there yet. Make it with a text editor, one day a line, as in:
+
+%2
+
+TEMPORIA shows them as soon as it is saved; the help on the calendar tells more.</source>
+        <translation>I giorni personali vengono letti da %1, che non esiste ancora. Crearlo con un editor di testo, un giorno per riga, per esempio:
+
+%2
+
+TEMPORIA li mostra appena viene salvato; l’aiuto sul calendario spiega di più.</translation>
+    </message>
+</context>
+<context>
     <name>WebBrowser</name>
     <message>
         <source>Web pages cannot be shown here.

@@ -994,6 +994,102 @@ o calendário juliano vale até o dia anterior:</translation>
     </message>
 </context>
 <context>
+    <name>OwnDays</name>
+    <message>
+        <source>it is not a file</source>
+        <translation>não é um arquivo</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MB, too large for a file of days</source>
+        <translation>tem mais de 1 MB, demais para um arquivo de dias</translation>
+    </message>
+    <message>
+        <source>Your days could not be read from %1: %2.</source>
+        <comment>the file, then why</comment>
+        <translation>Não foi possível ler seus dias de %1: %2.</translation>
+    </message>
+    <message>
+        <source>A line of %1 could not be read; your other days are shown:</source>
+        <translation>Não foi possível ler uma linha de %1; seus outros dias são mostrados:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of %1 could not be read; your other days are shown:</source>
+        <comment>two lines or more</comment>
+        <translation>
+            <numerusform>Não foi possível ler %n linhas de %1; seus outros dias são mostrados:</numerusform>
+            <numerusform>Não foi possível ler %n linhas de %1; seus outros dias são mostrados:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <comment>a line of the file of days, then what is wrong with it</comment>
+        <translation>linha %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <comment>lines that cannot be read, after the first three</comment>
+        <translation>
+            <numerusform>e mais %n</numerusform>
+            <numerusform>e mais %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, 1 year</source>
+        <comment>an own day&apos;s name and the one year since the year it gives</comment>
+        <translation>%1, 1 ano</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n years</source>
+        <comment>an own day&apos;s name and the years since the year it gives: Mum&apos;s birthday, 51 years (two years or more)</comment>
+        <translation>
+            <numerusform>%1, %n ano</numerusform>
+            <numerusform>%1, %n anos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>OwnDaysActions</name>
+    <message>
+        <source>&amp;Edit My Days...</source>
+        <comment>the grid&apos;s menu: opens the file of the person&apos;s own days</comment>
+        <translation>&amp;Editar meus dias...</translation>
+    </message>
+    <message>
+        <source>14 July: Mum&apos;s birthday (1975)
+last Friday of every month: pay day
+Easter + 49: Pentecost picnic</source>
+        <comment>an example of the file of days: translate the names after the colons; the days before them stay in English, as the file is read</comment>
+        <translation>14 July: Aniversário da mamãe (1975)
+last Friday of every month: Dia de pagamento
+Easter + 49: Piquenique de Pentecostes</translation>
+    </message>
+    <message>
+        <source>My Days</source>
+        <comment>the caption of a message about the file of the person&apos;s own days</comment>
+        <translation>Meus dias</translation>
+    </message>
+    <message>
+        <source>This run keeps its preferences in memory only, and reads no file of days.</source>
+        <translation>Esta execução guarda as preferências só na memória e não lê nenhum arquivo de dias.</translation>
+    </message>
+    <message>
+        <source>No program could be started to edit %1. Open it in a text editor: TEMPORIA shows your days as soon as it is saved.</source>
+        <translation>Nenhum programa pôde ser iniciado para editar %1. Abra-o num editor de texto: o TEMPORIA mostra seus dias assim que ele for salvo.</translation>
+    </message>
+    <message>
+        <source>Your own days are read from %1, which is not there yet. Make it with a text editor, one day a line, as in:
+
+%2
+
+TEMPORIA shows them as soon as it is saved; the help on the calendar tells more.</source>
+        <translation>Seus dias são lidos de %1, que ainda não existe. Crie-o com um editor de texto, um dia por linha, por exemplo:
+
+%2
+
+O TEMPORIA os mostra assim que ele for salvo; a ajuda do calendário diz mais.</translation>
+    </message>
+</context>
+<context>
     <name>WebBrowser</name>
     <message>
         <source>Web pages cannot be shown here.

@@ -7,6 +7,8 @@
 #include "calendar/dayfacts.h"
 #include "calendar/monthactions.h"
 #include "calendar/monthsteps.h"
+#include "calendar/owndays.h"
+#include "calendar/owndaysactions.h"
 #include "calendar/weekcolumn.h"
 #include "engine/calendar.h"
 #include "engine/reforms.h"
@@ -207,6 +209,7 @@ void Form1::createControls()
     new MonthSteps(*this);
     new DateGoto(*this);
     new CalendarMenu(*this);
+    useOwnDays();
     // The calendar system the person chose, if another than this program's.
     useCalendar(rt::services().preferences->calendar());
     m_weekColumn = new WeekColumn(*this);
@@ -324,6 +327,19 @@ int Form1::cellOf(int day) const
         return -1;
     const auto at = std::find(m_cells.begin(), m_cells.end(), static_cast<engine::MonthCells::value_type>(day));
     return at == m_cells.end() ? -1 : static_cast<int>(at - m_cells.begin());
+}
+
+void Form1::useOwnDays()
+{
+    m_ownDays = new OwnDays(*rt::services().preferences, client());
+    setOwnDays(m_ownDays->rules());
+    on(m_ownDays, &OwnDays::changed, [this] { setOwnDays(m_ownDays->rules()); });
+    auto *actions = new OwnDaysActions(*this, *m_ownDays);
+    // The file is followed, and its errors said, once the window is there.
+    whenFirstOnScreen([this, actions] {
+        m_ownDays->follow();
+        actions->sayProblems();
+    });
 }
 
 bool Form1::useCalendar(const QString &name)

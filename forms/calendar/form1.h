@@ -16,9 +16,11 @@
 #include <cstdint>
 
 namespace engine {
+struct HolidayRules;
 struct Selection;
-}
+} // namespace engine
 
+class OwnDays;
 class WeekColumn;
 
 class Form1 : public rt::Form, public CalendarGrid {
@@ -61,6 +63,11 @@ public:
     void chooseCalendar(const QString &name) override;
     [[nodiscard]] int dayIn(int cell) const override { return m_cells[static_cast<std::size_t>(cell)]; }
     [[nodiscard]] int cellOf(int day) const override;
+    // The person's own days (owndays.h), read from the file beside their preferences.
+    [[nodiscard]] OwnDays &ownDays() const { return *m_ownDays; }
+    // The own days the grid shows, nullptr for none. Kept here until the
+    // grid marks and names them with the holidays.
+    void setOwnDays(const engine::HolidayRules *rules) { m_ownDayRules = rules; }
 
 signals:
     // A month was drawn: by the button, or by a step through the months.
@@ -106,6 +113,8 @@ private:
     // cell of `day` or of the month's last day before it (-1 before the 1st).
     [[nodiscard]] int focusedCell() const;
     [[nodiscard]] int cellOnOrBefore(int day) const;
+    // Reads the person's own days, follows their file, and offers it in the grid's menu.
+    void useOwnDays();
 
     int m_shownYear = 0;
     int m_shownMonth = 0;     // 1-12 once drawn
@@ -117,4 +126,6 @@ private:
     QString m_calendarName = QStringLiteral("temporia");
     engine::MonthCells m_cells{}; // the day in each cell, 0 for none
     int m_focusDay = 0;           // the day the drawing under way puts the focus on (0: the one it is on)
+    OwnDays *m_ownDays = nullptr;
+    const engine::HolidayRules *m_ownDayRules = nullptr;
 };

@@ -599,7 +599,8 @@ private slots:
     {
         QTest::addColumn<QString>("target");
         QTest::addColumn<QStringList>("entries");
-        const QStringList month{"&Go to date...", "-", "&Copy month", "&Print month...", "Print pre&view..."};
+        const QStringList month{"&Go to date...", "&Edit My Days...", "-",
+                                "&Copy month",    "&Print month...",  "Print pre&view..."};
         const QStringList help{"-", "&Week numbers", "Ca&lendar", "-", "&Help"};
         QTest::newRow("locked cell") << QStringLiteral("cell 3") << month + help;
         QTest::newRow("weekday header") << QStringLiteral("header") << month + help;

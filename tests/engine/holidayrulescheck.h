@@ -1,14 +1,16 @@
-// What the holiday rules' reader must give any text: errors on lines the
-// text has, each with a short reason in whole UTF-8; the same reading with
-// Windows line ends; and for every region it read, in the first, some
-// middle and the last years, holidays in date order inside the days asked
-// for, each with a name. Shared by the fuzzer (fuzz_holidays.cpp) and the
-// replay of its inputs in tst_holidays.
+// What the holiday rules' reader must give any text, read as a country's file
+// and as a person's own days: errors on lines the text has, each with a short
+// reason in whole UTF-8; the same reading with Windows line ends; and for
+// every region it read, in the first, some middle and the last years,
+// holidays in date order inside the days asked for, each with a name, and
+// the years since for the own days that give a year. Shared by the fuzzer
+// (fuzz_holidays.cpp) and the replay of its inputs in tst_holidays.
 #pragma once
 
 #include "engine/holidays.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,10 +32,12 @@ inline bool isWholeUtf8(std::string_view s)
     return true;
 }
 
-// Empty when all is well, else what went wrong.
-inline std::string holidayRulesProblem(std::string_view text)
+// Empty when all is well, else what went wrong; the text read as a country's
+// file, or as a person's own days.
+inline std::string holidayRulesProblem(std::string_view text, bool ownDays)
 {
-    const engine::ParsedHolidayRules parsed = engine::parseHolidayRules(text);
+    const auto parse = ownDays ? engine::parseOwnDays : engine::parseHolidayRules;
+    const engine::ParsedHolidayRules parsed = parse(text);
     const int lines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
     for (const engine::HolidayParseError &e : parsed.errors) {
         if (e.line < 1 || e.line > lines)
@@ -44,7 +48,7 @@ inline std::string holidayRulesProblem(std::string_view text)
     std::string windows;
     for (const char c : text)
         windows += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    const engine::ParsedHolidayRules again = engine::parseHolidayRules(windows);
+    const engine::ParsedHolidayRules again = parse(windows);
     if (again.errors.size() != parsed.errors.size() || again.rules.rules.size() != parsed.rules.rules.size())
         return "Windows line ends read otherwise";
 
@@ -63,9 +67,21 @@ inline std::string holidayRulesProblem(std::string_view text)
                     return "holidays out of order or outside the year " + std::to_string(year);
                 if (engine::holidayName(rules, found[i], "de").empty())
                     return "a holiday without a name in " + std::to_string(year);
+                const std::optional<int> since = engine::yearsSince(rules, found[i]);
+                if (since.has_value() != found[i].rule->since.has_value() || (since && *since < 0))
+                    return "years since " + std::to_string(since.value_or(-1)) + " in " + std::to_string(year);
             }
         }
     }
+    return {};
+}
+
+inline std::string holidayRulesProblem(std::string_view text)
+{
+    if (const std::string problem = holidayRulesProblem(text, false); !problem.empty())
+        return "as a country's file: " + problem;
+    if (const std::string problem = holidayRulesProblem(text, true); !problem.empty())
+        return "as own days: " + problem;
     return {};
 }
 

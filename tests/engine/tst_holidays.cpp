@@ -71,6 +71,10 @@ class TestHolidays : public QObject {
 private slots:
     void parseErrors_data();
     void parseErrors();
+    void ownDays_data();
+    void ownDays();
+    void ownDayErrors_data();
+    void ownDayErrors();
     void dayRules_data();
     void dayRules();
     void countryCalendar_data();
@@ -109,7 +113,7 @@ void TestHolidays::parseErrors_data()
     QTest::newRow("weekday without month") << (QStringLiteral("first Monday: x\n")).toUtf8() << 1
                                            << QStringLiteral("'of' and a month must follow 'Monday'") << 0;
     QTest::newRow("ordinal without weekday")
-        << (QStringLiteral("last day of May: x\n")).toUtf8() << 1 << QStringLiteral("no weekday after 'last'") << 0;
+        << (QStringLiteral("last of May: x\n")).toUtf8() << 1 << QStringLiteral("no weekday after 'last'") << 0;
     QTest::newRow("offset too far") << (QStringLiteral("Easter + 400: x\n")).toUtf8() << 1
                                     << QStringLiteral("a number of days from 0 to 366 must follow '+'") << 0;
     QTest::newRow("words after the day") << (QStringLiteral("Easter + 1 week: x\n")).toUtf8() << 1
@@ -159,19 +163,133 @@ void TestHolidays::parseErrors_data()
                                    << QStringLiteral("the 'country' line comes once") << 0;
 }
 
-// Each error names its line and why; the good lines around it are read.
-void TestHolidays::parseErrors()
+void checkOneError(const engine::ParsedHolidayRules &parsed)
 {
-    QFETCH(QByteArray, text);
     QFETCH(int, line);
     QFETCH(QString, reason);
     QFETCH(int, rulesKept);
-    const engine::ParsedHolidayRules parsed = engine::parseHolidayRules(text.toStdString());
     QCOMPARE(parsed.errors.size(), 1U);
     QCOMPARE(parsed.errors.front().line, line);
     const QString said = QString::fromStdString(parsed.errors.front().reason);
     QVERIFY2(said.contains(reason), qPrintable(said));
     QCOMPARE(static_cast<int>(parsed.rules.rules.size()), rulesKept);
+}
+
+// Each error names its line and why; the good lines around it are read.
+void TestHolidays::parseErrors()
+{
+    QFETCH(QByteArray, text);
+    checkOneError(engine::parseHolidayRules(text.toStdString()));
+}
+
+void TestHolidays::ownDays_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("own"); // else read as a country's file
+    QTest::addColumn<int>("year");
+    QTest::addColumn<QStringList>("days"); // "MM-DD name", then the years since
+
+    const QString birthday = QStringLiteral("14 July: Mum's birthday (1975)");
+    QTest::newRow("years since") << birthday << true << 2026 << QStringList(QStringLiteral("07-14 Mum's birthday 51"));
+    QTest::newRow("in the year itself") << birthday << true << 1975
+                                        << QStringList(QStringLiteral("07-14 Mum's birthday 0"));
+    QTest::newRow("not before it") << birthday << true << 1974 << QStringList();
+    QTest::newRow("Easter + 49") << QStringLiteral("Easter + 49: Pentecost picnic") << true << 2026
+                                 << QStringList(QStringLiteral("05-24 Pentecost picnic"));
+    QTest::newRow("every month") << QStringLiteral("last Friday of every month: pay day") << true << 2026
+                                 << QStringList{QStringLiteral("01-30 pay day"), QStringLiteral("02-27 pay day"),
+                                                QStringLiteral("03-27 pay day"), QStringLiteral("04-24 pay day"),
+                                                QStringLiteral("05-29 pay day"), QStringLiteral("06-26 pay day"),
+                                                QStringLiteral("07-31 pay day"), QStringLiteral("08-28 pay day"),
+                                                QStringLiteral("09-25 pay day"), QStringLiteral("10-30 pay day"),
+                                                QStringLiteral("11-27 pay day"), QStringLiteral("12-25 pay day")};
+    QTest::newRow("the 31st of every month, where there is one")
+        << QStringLiteral("31st of every month: rent") << true << 2026
+        << QStringList{QStringLiteral("01-31 rent"), QStringLiteral("03-31 rent"), QStringLiteral("05-31 rent"),
+                       QStringLiteral("07-31 rent"), QStringLiteral("08-31 rent"), QStringLiteral("10-31 rent"),
+                       QStringLiteral("12-31 rent")};
+    QTest::newRow("last day of February, leap year")
+        << QStringLiteral("last day of February: end") << true << 2024 << QStringList(QStringLiteral("02-29 end"));
+    QTest::newRow("last day of February")
+        << QStringLiteral("last day of Feb: end") << true << 2026 << QStringList(QStringLiteral("02-28 end"));
+    QTest::newRow("ordinal forms") << QStringLiteral("July 4th: a (2000)\n14th of July: b\nfirst day of May: c\n"
+                                                     "Friday before 2nd June: d")
+                                   << true << 2026
+                                   << QStringList{QStringLiteral("05-01 c"), QStringLiteral("05-29 d"),
+                                                  QStringLiteral("07-04 a 26"), QStringLiteral("07-14 b")};
+    QTest::newRow("French no-break spaces")
+        << QStringLiteral("14\u00a0July\u202f: Anniversaire de maman\u00a0(1975)") << true << 2026
+        << QStringList(QStringLiteral("07-14 Anniversaire de maman 51"));
+    QTest::newRow("a year and years") << QStringLiteral(
+        "1 May, -2000: club (1990)\n2 May, -2000: club (1990)\n3 May, -2000: club (1990)")
+                                      << true << 2000
+                                      << QStringList{QStringLiteral("05-01 club 10"), QStringLiteral("05-02 club 10"),
+                                                     QStringLiteral("05-03 club 10")};
+    QTest::newRow("after the years") << QStringLiteral("1 May, -2000: club (1990)") << true << 2001 << QStringList();
+    QTest::newRow("the year off every language's name")
+        << QStringLiteral("1 May: Wedding (2001) | de Hochzeit (2001) | fr Mariage") << true << 2026
+        << QStringList(QStringLiteral("05-01 Hochzeit 25"));
+    // A country's names keep their brackets, and their days every year.
+    QTest::newRow("a country's file") << named(QStringLiteral("country XX"), QStringLiteral("Land"))
+                                             + named(QStringLiteral("1 May"), QStringLiteral("Founders (1975)"))
+                                      << false << 1900 << QStringList(QStringLiteral("05-01 Founders (1975)"));
+}
+
+// A person's own days: the forms and the years since, in German
+// where the day has a German name.
+void TestHolidays::ownDays()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, own);
+    QFETCH(int, year);
+    QFETCH(QStringList, days);
+    const engine::ParsedHolidayRules parsed =
+        own ? engine::parseOwnDays(text.toStdString()) : engine::parseHolidayRules(text.toStdString());
+    for (const engine::HolidayParseError &e : parsed.errors)
+        qWarning("line %d: %s", e.line, e.reason.c_str());
+    QVERIFY(parsed.errors.empty());
+    const HolidayRules &rules = parsed.rules;
+    QStringList found;
+    for (const engine::Holiday &h : engine::holidaysBetween(
+             rules, *rules.region(own ? "" : "XX"), gregorian.jdn({year, 1, 1}), gregorian.jdn({year, 12, 31}))) {
+        const std::optional<int> since = engine::yearsSince(rules, h);
+        found << iso(h.day).mid(5) + QLatin1Char(' ') + QString::fromStdString(engine::holidayName(rules, h, "de"))
+                     + (since ? QStringLiteral(" %1").arg(*since) : QString());
+    }
+    QCOMPARE(found, days);
+}
+
+void TestHolidays::ownDayErrors_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<int>("rulesKept");
+
+    const QString good = QStringLiteral("14 July: Mum's birthday (1975)\n");
+    const auto row = [&](const char *name, const QString &bad, const char *reason) {
+        QTest::newRow(name) << (good + bad + QStringLiteral("\n") + good).toUtf8() << 2 << QString::fromUtf8(reason)
+                            << 2;
+    };
+    row("a country", QStringLiteral("country XX: Land"), "the 'country' line belongs in a country's table");
+    row("a region", QStringLiteral("region XX-A: Land"), "a region belongs in a country's table");
+    row("a substitute rule", QStringLiteral("substitute Sunday to Monday: %1 (again)"),
+        "the substitute rule belongs in a country's table");
+    row("in a region", QStringLiteral("1 May, in DE-BY: x"), "'in' belongs in a country's table");
+    row("the year alone", QStringLiteral("1 May: (1975)"), "no name before the year (1975)");
+    row("two years", QStringLiteral("1 May: Wedding (2001) | de Hochzeit (2002)"),
+        "two years in brackets, 2001 and 2002");
+    row("the year after the day", QStringLiteral("14 July 1975: Mum's birthday"),
+        "unexpected '1975' after the day: years come after a comma");
+    row("no such day", QStringLiteral("31st of April: x"), "'April' has no day 31");
+    row("a day of every month past 31", QStringLiteral("32nd of every month: x"), "is no day");
+}
+
+// A person's mistakes: each line said with its number, the others kept.
+void TestHolidays::ownDayErrors()
+{
+    QFETCH(QByteArray, text);
+    checkOneError(engine::parseOwnDays(text.toStdString()));
 }
 
 void TestHolidays::dayRules_data()

@@ -49,10 +49,10 @@ SAME_WORDS = {
     ("Countries", "Yugoslavia"): ["es"],  # the country's name there too
 }
 # The menu of the calendar's grid, whose accelerators must differ.
-MENU = [("DateGoto", "&Go to date..."), ("MonthActions", "&Copy month"), ("MonthActions", "&Print month..."),
-        ("MonthActions", "Print pre&view..."), ("MonthActions", "Cu&t"), ("MonthActions", "C&opy"),
-        ("MonthActions", "P&aste"), ("MonthActions", "&Week numbers"), ("CalendarMenu", "Ca&lendar"),
-        ("MonthActions", "&Help")]
+MENU = [("DateGoto", "&Go to date..."), ("OwnDaysActions", "&Edit My Days..."), ("MonthActions", "&Copy month"),
+        ("MonthActions", "&Print month..."), ("MonthActions", "Print pre&view..."), ("MonthActions", "Cu&t"),
+        ("MonthActions", "C&opy"), ("MonthActions", "P&aste"), ("MonthActions", "&Week numbers"),
+        ("CalendarMenu", "Ca&lendar"), ("MonthActions", "&Help")]
 
 PLACEHOLDER = re.compile(r"%L?(?:\d+|n)")
 TAG = re.compile(r"</?([a-z0-9]+)")
