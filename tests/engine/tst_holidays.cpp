@@ -538,10 +538,17 @@ void TestHolidays::ruleEdges_data()
     row("CH-AR", "2018-12-26", "St Stephen's Day");
     row("CH-VD", "2023-09-18", "Federal Fast Monday");
     row("CH-GE", "2024-09-05", "Genevan Fast");
-    // Spain: national days from 1990; the communities' days only for the year whose decrees were read.
+    // Spain: national days from 1990; the communities' days only for the years whose decrees were read.
     row("ES", "1990-10-12", "National Day of Spain");
     row("ES", "2026-04-02", "");
+    row("ES-MD", "2024-05-02", "");
+    row("ES-MD", "2025-05-02", "Community of Madrid Day");
     row("ES-MD", "2026-04-02", "Maundy Thursday");
+    row("ES-IB", "2025-04-21", "");
+    row("ES-IB", "2026-04-06", "Easter Monday");
+    row("ES-AN", "2025-10-13", "Monday after the National Day of Spain");
+    row("ES-GA", "2025-05-17", "Galician Literature Day");
+    row("ES-GA", "2026-05-17", "");
     row("ES-CT", "2026-04-02", "");
     row("ES-CT", "2026-12-26", "St Stephen's Day");
     row("ES-AN", "2026-11-02", "Monday after All Saints' Day");
@@ -645,7 +652,7 @@ void TestHolidays::knownYears_data()
     QTest::newRow("Geneva") << QStringLiteral("CH-GE") << 1994;
     QTest::newRow("Glarus") << QStringLiteral("CH-GL") << 2013;
     QTest::newRow("Spain") << QStringLiteral("ES") << 1990;
-    QTest::newRow("Catalonia") << QStringLiteral("ES-CT") << 2026;
+    QTest::newRow("Catalonia") << QStringLiteral("ES-CT") << 2025;
     QTest::newRow("Ireland") << QStringLiteral("IE") << 1998;
     QTest::newRow("Netherlands") << QStringLiteral("NL") << 1990;
     QTest::newRow("Belgium") << QStringLiteral("BE") << 1975;
