@@ -541,8 +541,12 @@ void TestHolidays::ruleEdges_data()
     // Spain: national days from 1990; the communities' days only for the years whose decrees were read.
     row("ES", "1990-10-12", "National Day of Spain");
     row("ES", "2026-04-02", "");
-    row("ES-MD", "2023-05-02", "");
-    row("ES-MD", "2024-05-02", "Community of Madrid Day");
+    row("ES-MD", "2022-05-02", "");
+    row("ES-MD", "2023-05-02", "Community of Madrid Day");
+    row("ES-MD", "2023-03-20", "Monday after St Joseph's Day");
+    row("ES-AN", "2023-01-02", "Monday after New Year's Day");
+    row("ES-CE", "2023-06-13", "");
+    row("ES-CE", "2024-06-13", "St Anthony's Day");
     row("ES-EX", "2024-02-13", "Shrove Tuesday");
     row("ES-AN", "2024-12-09", "Monday after the Immaculate Conception");
     row("ES-ML", "2024-12-09", "");
@@ -656,7 +660,7 @@ void TestHolidays::knownYears_data()
     QTest::newRow("Geneva") << QStringLiteral("CH-GE") << 1994;
     QTest::newRow("Glarus") << QStringLiteral("CH-GL") << 2013;
     QTest::newRow("Spain") << QStringLiteral("ES") << 1990;
-    QTest::newRow("Catalonia") << QStringLiteral("ES-CT") << 2024;
+    QTest::newRow("Catalonia") << QStringLiteral("ES-CT") << 2023;
     QTest::newRow("Ireland") << QStringLiteral("IE") << 1998;
     QTest::newRow("Netherlands") << QStringLiteral("NL") << 1990;
     QTest::newRow("Belgium") << QStringLiteral("BE") << 1975;
