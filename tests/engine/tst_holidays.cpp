@@ -538,11 +538,16 @@ void TestHolidays::ruleEdges_data()
     row("CH-AR", "2018-12-26", "St Stephen's Day");
     row("CH-VD", "2023-09-18", "Federal Fast Monday");
     row("CH-GE", "2024-09-05", "Genevan Fast");
-    // Spain: national days from 1990; the communities' days only for the years whose decrees were read.
+    // Spain: national days from 1990; the communities' days only for the years whose lists were read.
     row("ES", "1990-10-12", "National Day of Spain");
     row("ES", "2026-04-02", "");
-    row("ES-MD", "2022-05-02", "");
-    row("ES-MD", "2023-05-02", "Community of Madrid Day");
+    row("ES-MD", "2021-05-03", "");
+    row("ES-MD", "2022-05-02", "Community of Madrid Day");
+    row("ES-AN", "2022-05-02", "Monday after Labour Day");
+    row("ES-PV", "2022-12-26", "");
+    row("ES-CN", "2022-12-26", "Monday after Christmas Day");
+    row("ES-RI", "2022-06-09", "");
+    row("ES-RI", "2023-06-09", "La Rioja Day");
     row("ES-MD", "2023-03-20", "Monday after St Joseph's Day");
     row("ES-AN", "2023-01-02", "Monday after New Year's Day");
     row("ES-CE", "2023-06-13", "");
@@ -660,7 +665,7 @@ void TestHolidays::knownYears_data()
     QTest::newRow("Geneva") << QStringLiteral("CH-GE") << 1994;
     QTest::newRow("Glarus") << QStringLiteral("CH-GL") << 2013;
     QTest::newRow("Spain") << QStringLiteral("ES") << 1990;
-    QTest::newRow("Catalonia") << QStringLiteral("ES-CT") << 2023;
+    QTest::newRow("Catalonia") << QStringLiteral("ES-CT") << 2022;
     QTest::newRow("Ireland") << QStringLiteral("IE") << 1998;
     QTest::newRow("Netherlands") << QStringLiteral("NL") << 1990;
     QTest::newRow("Belgium") << QStringLiteral("BE") << 1975;
