@@ -541,8 +541,8 @@ void TestHolidays::ruleEdges_data()
     // Spain: national days from 1990; the communities' days only for the years whose lists were read.
     row("ES", "1990-10-12", "National Day of Spain");
     row("ES", "2026-04-02", "");
-    row("ES-MD", "2011-05-02", "");
-    row("ES-MD", "2012-05-02", "Community of Madrid Day");
+    row("ES-MD", "2010-05-03", "");
+    row("ES-MD", "2011-05-02", "Community of Madrid Day");
     row("ES-AN", "2012-01-02", "Monday after New Year's Day");
     row("ES-CB", "2012-07-25", "");
     row("ES-CB", "2013-07-25", "St James's Day");
@@ -683,7 +683,7 @@ void TestHolidays::knownYears_data()
     QTest::newRow("Geneva") << QStringLiteral("CH-GE") << 1994;
     QTest::newRow("Glarus") << QStringLiteral("CH-GL") << 2013;
     QTest::newRow("Spain") << QStringLiteral("ES") << 1990;
-    QTest::newRow("Catalonia") << QStringLiteral("ES-CT") << 2012;
+    QTest::newRow("Catalonia") << QStringLiteral("ES-CT") << 2011;
     QTest::newRow("Ireland") << QStringLiteral("IE") << 1998;
     QTest::newRow("Netherlands") << QStringLiteral("NL") << 1990;
     QTest::newRow("Belgium") << QStringLiteral("BE") << 1975;
