@@ -60,6 +60,12 @@ for number, land in enumerate(["B", "K", "N", "O", "S", "ST", "T", "V", "W"], 1)
     ORACLE["AT-%d" % number] = lambda years, land=land: holidays.Austria(prov=land, years=years)
 for canton in holidays.Switzerland.PROVINCES:
     ORACLE["CH-" + canton] = lambda years, canton=canton: holidays.Switzerland(prov=canton, years=years)
+# The oracle names Spain's communities by letters of its own (Ceuta and
+# Melilla it has not).
+for community, prov in [("AN", "AND"), ("AR", "ARG"), ("AS", "AST"), ("CB", "CAN"), ("CM", "CAM"), ("CL", "CAL"),
+                        ("CT", "CAT"), ("VC", "CVA"), ("EX", "EXT"), ("GA", "GAL"), ("IB", "IBA"), ("CN", "ICA"),
+                        ("MD", "MAD"), ("MC", "MUR"), ("NC", "NAV"), ("PV", "PVA"), ("RI", "RIO")]:
+    ORACLE["ES-" + community] = lambda years, prov=prov: holidays.Spain(prov=prov, years=years)
 # Alsace-Moselle is one province of the oracle's and three départements of ours.
 for departement in ["FR-57", "FR-67", "FR-68"]:
     ORACLE[departement] = lambda years: holidays.France(prov="Alsace-Moselle", years=years)
@@ -86,7 +92,8 @@ def main():
     holidaylist, docs = sys.argv[1], sys.argv[2]
     lines = subprocess.run([holidaylist, "regions"], check=True, capture_output=True, text=True).stdout.splitlines()
     known = {line.split()[0]: int(line.split()[1]) for line in lines}
-    regions = [r for r in known if r in ORACLE]
+    # A region whose table begins after the years compared has nothing to compare.
+    regions = [r for r in known if r in ORACLE and known[r] <= LAST]
     ours = collections.defaultdict(dict)
     listing = subprocess.run([holidaylist, str(FIRST), str(LAST)] + regions, check=True, capture_output=True,
                              text=True).stdout
