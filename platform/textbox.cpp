@@ -123,6 +123,65 @@ void TextBox::changeEvent(QEvent *event)
         placeText();
 }
 
+void TextBox::setHoliday(bool holiday, const QString &description)
+{
+    if (holiday == m_holiday && (!holiday || description == m_holidayDescription))
+        return;
+    m_holiday = holiday;
+    m_holidayDescription = description;
+    applyForeColor();
+    describeMarks();
+    update();
+}
+
+void TextBox::setOwnDay(bool ownDay, const QString &description)
+{
+    if (ownDay == m_ownDay && (!ownDay || description == m_ownDayDescription))
+        return;
+    m_ownDay = ownDay;
+    m_ownDayDescription = description;
+    describeMarks();
+    update();
+}
+
+QColor TextBox::holidayColor() const
+{
+    // The red of printed calendars' holidays, darker than the Sundays' pure
+    // red so that it reads on white.
+    const QColor base = palette().color(QPalette::Base);
+    QColor ink(0xC0, 0x00, 0x00);
+    const bool lightBase = luminance(base) > 0.18;
+    for (int step = 0; step < 20 && contrast(ink, base) < 4.5; ++step)
+        ink = lightBase ? ink.darker(120) : ink.lighter(130);
+    return ink;
+}
+
+QRect TextBox::holidayMarkRect() const
+{
+    // Inside the chosen frame's place, a pixel clear of it whether it shows
+    // or not; the text stands on the left, the first mark's bar below.
+    const int side = std::max(5, qRound(height() * 0.18));
+    const int inside = chosenThickness() + 1;
+    const QRect room = chosenRect().adjusted(inside, inside, -inside, -inside);
+    return {room.right() + 1 - side, room.top(), side, side};
+}
+
+QRect TextBox::ownDayMarkRect() const
+{
+    const QRect holiday = holidayMarkRect();
+    return holiday.translated(0, holiday.height() + 2);
+}
+
+void TextBox::applyForeColor()
+{
+    QPalette p = palette();
+    const QColor ink = m_holiday ? holidayColor() : m_foreColor;
+    if (!ink.isValid() || p.color(QPalette::Text) == ink)
+        return;
+    p.setColor(QPalette::Text, ink);
+    setPalette(p);
+}
+
 void TextBox::describeMarks()
 {
     QStringList words;
@@ -130,6 +189,10 @@ void TextBox::describeMarks()
         words << m_markDescription;
     if (m_chosen && !m_chosenDescription.isEmpty())
         words << m_chosenDescription;
+    if (m_holiday && !m_holidayDescription.isEmpty())
+        words << m_holidayDescription;
+    if (m_ownDay && !m_ownDayDescription.isEmpty())
+        words << m_ownDayDescription;
     setAccessibleDescription(words.join(QStringLiteral(", ")));
 }
 
@@ -215,9 +278,25 @@ void TextBox::paintEvent(QPaintEvent *event)
         painter.fillRect(QRect(ring.left(), ring.top() + w, w, ring.height() - 2 * w), ink);
         painter.fillRect(QRect(ring.right() + 1 - w, ring.top() + w, w, ring.height() - 2 * w), ink);
     }
-    if (!m_marked && !m_chosen)
+    if (!m_marked && !m_chosen && !m_holiday && !m_ownDay)
         return;
     QPainter painter(this);
+    if (m_holiday || m_ownDay) {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        if (m_holiday) {
+            // A right triangle filling the corner of its square.
+            const QRectF r(holidayMarkRect());
+            painter.setBrush(holidayColor());
+            painter.drawPolygon(QPolygonF{r.topLeft(), r.topRight(), r.bottomRight()});
+        }
+        if (m_ownDay) {
+            painter.setBrush(palette().color(QPalette::WindowText));
+            painter.drawEllipse(QRectF(ownDayMarkRect()));
+        }
+        painter.restore();
+    }
     const QColor ink = palette().color(QPalette::Text);
     if (m_marked)
         painter.fillRect(markRect(), ink);
@@ -234,8 +313,9 @@ void TextBox::paintEvent(QPaintEvent *event)
 
 void TextBox::setForeColor(const QColor &color)
 {
+    m_foreColor = color;
     QPalette p = palette();
-    p.setColor(QPalette::Text, color);
+    p.setColor(QPalette::Text, m_holiday ? holidayColor() : color);
     setPalette(p);
 }
 

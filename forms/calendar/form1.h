@@ -10,6 +10,7 @@
 #pragma once
 
 #include "calendar/calendargrid.h"
+#include "calendar/monthholidays.h"
 #include "runtime.h"
 
 #include <array>
@@ -61,6 +62,12 @@ public:
     void chooseCalendar(const QString &name) override;
     [[nodiscard]] int dayIn(int cell) const override { return m_cells[static_cast<std::size_t>(cell)]; }
     [[nodiscard]] int cellOf(int day) const override;
+    [[nodiscard]] const MonthHolidays &holidays() const override { return m_holidays; }
+    void chooseHolidays(const QString &code) override;
+    // The person's own days (birthdays, pay days), marked and named with the
+    // holidays; nullptr for none. The rules stay the caller's, and must live
+    // until they are replaced; the month shown is marked anew at once.
+    void setOwnDays(const engine::HolidayRules *rules);
 
 signals:
     // A month was drawn: by the button, or by a step through the months.
@@ -97,6 +104,9 @@ private:
     void markToday();
     // Marks the chosen day's cell when the grid shows its month.
     void markChosen();
+    // Marks the days off and the person's own days of the month shown, as
+    // found for it.
+    void markHolidays();
     // Takes the calendar system named (the remembered one at load); a name
     // that names none leaves this program's own calendar.
     bool useCalendar(const QString &name);
@@ -117,4 +127,5 @@ private:
     QString m_calendarName = QStringLiteral("temporia");
     engine::MonthCells m_cells{}; // the day in each cell, 0 for none
     int m_focusDay = 0;           // the day the drawing under way puts the focus on (0: the one it is on)
+    MonthHolidays m_holidays;
 };
