@@ -143,7 +143,8 @@ void HolidayChooser::find(const QString &text)
     for (int row = 0; row < m_list->count(); ++row) {
         QListWidgetItem *item = m_list->item(row);
         const QString search = item->data(searchRole).toString();
-        const bool shown = std::all_of(words.begin(), words.end(), [&](const QString &w) { return search.contains(w); });
+        const bool shown =
+            std::all_of(words.begin(), words.end(), [&](const QString &w) { return search.contains(w); });
         item->setHidden(!shown);
         if (shown && !first)
             first = item;

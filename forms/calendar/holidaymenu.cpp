@@ -44,9 +44,8 @@ void HolidayMenu::fill(QMenu &menu)
     const QString shown = holidays.shownCode();
     auto *group = new QActionGroup(&menu);
     auto choice = [&](const QString &text, const QString &code) {
-        QAction *action = menu.addAction(text, this, [this, code] {
-            rt::dispatch([&] { m_grid.chooseHolidays(code); });
-        });
+        QAction *action =
+            menu.addAction(text, this, [this, code] { rt::dispatch([&] { m_grid.chooseHolidays(code); }); });
         action->setCheckable(true);
         action->setChecked(code.compare(shown, Qt::CaseInsensitive) == 0);
         group->addAction(action);

@@ -108,8 +108,8 @@ std::optional<engine::YearRange> MonthHolidays::knownYears() const
 const std::vector<DayNote> &MonthHolidays::find(int year, int month, const engine::CalendarSystem &calendar)
 {
     resolve();
-    const Key key{year,           month, calendar.kind(), calendar.firstGregorianDay(), m_place.region, m_ownDays,
-                  tableLanguage()};
+    const Key key{year,           month,     calendar.kind(), calendar.firstGregorianDay(),
+                  m_place.region, m_ownDays, tableLanguage()};
     if (m_found == key)
         return m_notes;
     m_found = key;

@@ -176,18 +176,27 @@ private slots:
         QTest::addColumn<int>("year");
         QTest::addColumn<int>("month");
         QTest::addColumn<QList<int>>("days");
-        QTest::newRow("DE 2026-10") << "DE" << "temporia" << 2026 << 10 << QList<int>{3};
+        QTest::newRow("DE 2026-10") << "DE"
+                                    << "temporia" << 2026 << 10 << QList<int>{3};
         // Christmas Eve is an observance: named, not marked.
-        QTest::newRow("DE 2026-12") << "DE" << "temporia" << 2026 << 12 << QList<int>{25, 26};
-        QTest::newRow("DE-SN 1995-11: Day of Prayer") << "de-sn" << "temporia" << 1995 << 11 << QList<int>{22};
-        QTest::newRow("DE-BE 1995-11: no more") << "DE-BE" << "temporia" << 1995 << 11 << QList<int>{};
+        QTest::newRow("DE 2026-12") << "DE"
+                                    << "temporia" << 2026 << 12 << QList<int>{25, 26};
+        QTest::newRow("DE-SN 1995-11: Day of Prayer") << "de-sn"
+                                                      << "temporia" << 1995 << 11 << QList<int>{22};
+        QTest::newRow("DE-BE 1995-11: no more") << "DE-BE"
+                                                << "temporia" << 1995 << 11 << QList<int>{};
         // Independence Day on a Sunday, and off on Monday 5 July in its place.
-        QTest::newRow("US 2021-07") << "US" << "temporia" << 2021 << 7 << QList<int>{4, 5};
+        QTest::newRow("US 2021-07") << "US"
+                                    << "temporia" << 2021 << 7 << QList<int>{4, 5};
         // 3 October 2026 is the Julian 20 September.
-        QTest::newRow("DE Julian 2026-09") << "DE" << "julian" << 2026 << 9 << QList<int>{20};
-        QTest::newRow("DE-BY 1975") << "DE-BY" << "temporia" << 1975 << 1 << QList<int>{};
-        QTest::newRow("none") << "none" << "temporia" << 2026 << 12 << QList<int>{};
-        QTest::newRow("unknown code") << "XX-YY" << "temporia" << 2026 << 12 << QList<int>{};
+        QTest::newRow("DE Julian 2026-09") << "DE"
+                                           << "julian" << 2026 << 9 << QList<int>{20};
+        QTest::newRow("DE-BY 1975") << "DE-BY"
+                                    << "temporia" << 1975 << 1 << QList<int>{};
+        QTest::newRow("none") << "none"
+                              << "temporia" << 2026 << 12 << QList<int>{};
+        QTest::newRow("unknown code") << "XX-YY"
+                                      << "temporia" << 2026 << 12 << QList<int>{};
     }
     void marksTheDaysOff()
     {
