@@ -113,8 +113,8 @@ void HolidayChooser::fill(const QString &current)
             const QString own = rules->languages.empty() ? QString() : fromUtf8(region.names.in(rules->languages[0]));
             const QString shown = MonthHolidays::nameOf(region.names);
             return own.isEmpty() || own == shown
-                       ? tr("%1 (%2)", "a place, then its code").arg(name, code)
-                       : tr("%1 (%2, %3)", "a place, its name in its own language, its code").arg(name, own, code);
+                       ? QStringLiteral("%1 (%2)").arg(name, code)
+                       : QStringLiteral("%1 (%2, %3)").arg(name, own, code);
         };
         add(line(rules->country), fromUtf8(rules->country.code),
             searchText(rules->country.names, {}, fromUtf8(rules->country.code)));
