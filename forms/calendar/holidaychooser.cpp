@@ -112,9 +112,8 @@ void HolidayChooser::fill(const QString &current)
             const QString code = fromUtf8(region.code);
             const QString own = rules->languages.empty() ? QString() : fromUtf8(region.names.in(rules->languages[0]));
             const QString shown = MonthHolidays::nameOf(region.names);
-            return own.isEmpty() || own == shown
-                       ? QStringLiteral("%1 (%2)").arg(name, code)
-                       : QStringLiteral("%1 (%2, %3)").arg(name, own, code);
+            return own.isEmpty() || own == shown ? QStringLiteral("%1 (%2)").arg(name, code)
+                                                 : QStringLiteral("%1 (%2, %3)").arg(name, own, code);
         };
         add(line(rules->country), fromUtf8(rules->country.code),
             searchText(rules->country.names, {}, fromUtf8(rules->country.code)));
