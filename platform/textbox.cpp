@@ -160,7 +160,7 @@ QRect TextBox::holidayMarkRect() const
 {
     // Inside the chosen frame's place, a pixel clear of it whether it shows
     // or not; the text stands on the left, the first mark's bar below.
-    const int side = std::max(5, qRound(height() * 0.18));
+    const int side = std::max(5, qRound(height() * 0.22));
     const int inside = chosenThickness() + 1;
     const QRect room = chosenRect().adjusted(inside, inside, -inside, -inside);
     return {room.right() + 1 - side, room.top(), side, side};
