@@ -204,7 +204,7 @@ QString DayFacts::cellText(int n) const
     const int day = m_grid.dayIn(n);
     if (day == 0)
         return {};
-    const QString facts = text({year, month, day}, m_grid.today(), m_grid.chosenDay(), m_grid.calendarSystem());
+    QString facts = text({year, month, day}, m_grid.today(), m_grid.chosenDay(), m_grid.calendarSystem());
     // The day's holidays first: what a person looks the day up for.
     const QString notes = notesText(m_grid.holidays().notesOn(day));
     if (notes.isEmpty())

@@ -78,7 +78,7 @@ QString MonthHolidays::nameOf(const engine::HolidayNames &names)
 
 QString MonthHolidays::placeName(const engine::HolidayRules &rules, const engine::HolidayRegion &region)
 {
-    const QString country = nameOf(rules.country.names);
+    QString country = nameOf(rules.country.names);
     if (&region == &rules.country)
         return country;
     return QCoreApplication::translate("MonthHolidays", "%1: %2", "a country, then one of its regions")

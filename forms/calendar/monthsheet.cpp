@@ -180,7 +180,8 @@ void paintMonth(QPainter &painter, const QRect &page, int year, int month, bool 
     // The list of holidays under it in two columns, a line a quarter of a week high.
     const QStringList lines = listLines(notes);
     constexpr double listLine = 0.25;
-    const auto listRows = static_cast<double>((lines.size() + 1) / 2);
+    const qsizetype perColumn = (lines.size() + 1) / 2; // the first column takes the odd one
+    const auto listRows = static_cast<double>(perColumn);
     const double rows = 1 + 0.5 + 6 + (lines.isEmpty() ? 0 : listLine * (1 + listRows));
     const double columns = 7 + (weekNumbers ? weekWidth : 0);
     const QRectF area(page);
@@ -298,7 +299,6 @@ void paintMonth(QPainter &painter, const QRect &page, int year, int month, bool 
         painter.setPen(Qt::black);
         const double top = origin.y() + headerHeight + 6 * cellHeight + listLine * cellHeight;
         const double half = 3.5 * cellWidth;
-        const auto perColumn = static_cast<qsizetype>(listRows);
         for (qsizetype i = 0; i < lines.size(); ++i) {
             const QRectF place(origin.x() + (i < perColumn ? 0 : half),
                                top + static_cast<double>(i % perColumn) * listLine * cellHeight, half - padding,
