@@ -123,36 +123,37 @@ void TextBox::changeEvent(QEvent *event)
         placeText();
 }
 
-void TextBox::setHoliday(bool holiday, const QString &description)
+void TextBox::setHoliday(bool holiday)
 {
-    if (holiday == m_holiday && (!holiday || description == m_holidayDescription))
+    if (holiday == m_holiday)
         return;
     m_holiday = holiday;
-    m_holidayDescription = description;
-    applyForeColor();
-    describeMarks();
     update();
 }
 
-void TextBox::setOwnDay(bool ownDay, const QString &description)
+void TextBox::setOwnDay(bool ownDay)
 {
-    if (ownDay == m_ownDay && (!ownDay || description == m_ownDayDescription))
+    if (ownDay == m_ownDay)
         return;
     m_ownDay = ownDay;
-    m_ownDayDescription = description;
-    describeMarks();
     update();
 }
 
 QColor TextBox::holidayColor() const
 {
     // The red of printed calendars' holidays, darker than the Sundays' pure
-    // red so that it reads on white.
+    // red so that it reads on white; worked out once for a base.
+    static QRgb lastBase = 0;
+    static QColor lastInk;
     const QColor base = palette().color(QPalette::Base);
+    if (lastInk.isValid() && base.rgb() == lastBase)
+        return lastInk;
     QColor ink(0xC0, 0x00, 0x00);
     const bool lightBase = luminance(base) > 0.18;
     for (int step = 0; step < 20 && contrast(ink, base) < 4.5; ++step)
         ink = lightBase ? ink.darker(120) : ink.lighter(130);
+    lastBase = base.rgb();
+    lastInk = ink;
     return ink;
 }
 
@@ -172,14 +173,26 @@ QRect TextBox::ownDayMarkRect() const
     return holiday.translated(0, holiday.height() + 2);
 }
 
-void TextBox::applyForeColor()
+void TextBox::paintHolidayText(QPainter &painter)
 {
-    QPalette p = palette();
-    const QColor ink = m_holiday ? holidayColor() : m_foreColor;
-    if (!ink.isValid() || p.color(QPalette::Text) == ink)
-        return;
-    p.setColor(QPalette::Text, ink);
-    setPalette(p);
+    // Where QLineEdit puts a line of text that fits, left-aligned and
+    // centred on its height: the contents less the margins, two pixels in.
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents =
+        style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
+    const QFontMetrics metrics(font());
+    const QString shown = text();
+    const int lineHeight = std::max(metrics.boundingRect(shown).height(), metrics.height());
+    const QRect line(contents.x() + lineEditMargin, contents.y() + (contents.height() - lineHeight + 1) / 2,
+                     metrics.horizontalAdvance(shown) + 1, lineHeight);
+    painter.save();
+    painter.setClipRect(contents);
+    painter.fillRect(line, palette().color(QPalette::Base));
+    painter.setFont(font());
+    painter.setPen(holidayColor());
+    painter.drawText(QPoint(line.x(), line.y() + metrics.ascent()), shown);
+    painter.restore();
 }
 
 void TextBox::describeMarks()
@@ -189,10 +202,6 @@ void TextBox::describeMarks()
         words << m_markDescription;
     if (m_chosen && !m_chosenDescription.isEmpty())
         words << m_chosenDescription;
-    if (m_holiday && !m_holidayDescription.isEmpty())
-        words << m_holidayDescription;
-    if (m_ownDay && !m_ownDayDescription.isEmpty())
-        words << m_ownDayDescription;
     setAccessibleDescription(words.join(QStringLiteral(", ")));
 }
 
@@ -281,6 +290,9 @@ void TextBox::paintEvent(QPaintEvent *event)
     if (!m_marked && !m_chosen && !m_holiday && !m_ownDay)
         return;
     QPainter painter(this);
+    // Text being edited keeps QLineEdit's drawing, its cursor and selection.
+    if (m_holiday && !text().isEmpty() && (isReadOnly() || !hasFocus()) && alignment().testFlag(Qt::AlignLeft))
+        paintHolidayText(painter);
     if (m_holiday || m_ownDay) {
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing);
@@ -313,9 +325,8 @@ void TextBox::paintEvent(QPaintEvent *event)
 
 void TextBox::setForeColor(const QColor &color)
 {
-    m_foreColor = color;
     QPalette p = palette();
-    p.setColor(QPalette::Text, m_holiday ? holidayColor() : color);
+    p.setColor(QPalette::Text, color);
     setPalette(p);
 }
 

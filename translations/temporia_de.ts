@@ -886,16 +886,6 @@ bis zum Tag davor gilt der julianische Kalender:</translation>
         <comment>the caption with the calendar system shown</comment>
         <translation>TEMPORIA — %1</translation>
     </message>
-    <message>
-        <source>public holiday</source>
-        <comment>the mark on a public holiday&apos;s cell</comment>
-        <translation>Feiertag</translation>
-    </message>
-    <message>
-        <source>my day</source>
-        <comment>the mark on the cell of one of the person&apos;s own days</comment>
-        <translation>mein Tag</translation>
-    </message>
 </context>
 <context>
     <name>HelpWindow</name>

@@ -886,16 +886,6 @@ el calendario juliano rige hasta el día anterior:</translation>
         <comment>the caption with the calendar system shown</comment>
         <translation>TEMPORIA — %1</translation>
     </message>
-    <message>
-        <source>public holiday</source>
-        <comment>the mark on a public holiday&apos;s cell</comment>
-        <translation>festivo</translation>
-    </message>
-    <message>
-        <source>my day</source>
-        <comment>the mark on the cell of one of the person&apos;s own days</comment>
-        <translation>mi día</translation>
-    </message>
 </context>
 <context>
     <name>HelpWindow</name>

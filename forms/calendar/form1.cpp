@@ -544,12 +544,11 @@ void Form1::markChosen()
 
 void Form1::markHolidays()
 {
-    const QString holiday = tr("public holiday", "the mark on a public holiday's cell");
-    const QString own = tr("my day", "the mark on the cell of one of the person's own days");
+    // Their names are the cells' descriptions' (dayfacts.h), as a person gets to them.
     for (int n = 0; n < engine::cellCount; ++n) {
         const int day = dayIn(n);
         rt::TextBox *cell = text1[static_cast<std::size_t>(n)];
-        cell->setHoliday(day != 0 && m_holidays.isDayOff(day), holiday);
-        cell->setOwnDay(day != 0 && m_holidays.isOwnDay(day), own);
+        cell->setHoliday(day != 0 && m_holidays.isDayOff(day));
+        cell->setOwnDay(day != 0 && m_holidays.isOwnDay(day));
     }
 }

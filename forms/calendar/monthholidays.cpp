@@ -30,6 +30,7 @@ void MonthHolidays::choose(const QString &code)
     m_resolved = false;
     m_place = {};
     m_found.reset();
+    m_years = {};
 }
 
 void MonthHolidays::setOwnDays(const engine::HolidayRules *rules)
@@ -37,6 +38,37 @@ void MonthHolidays::setOwnDays(const engine::HolidayRules *rules)
     m_ownDays = rules;
     // The same object may hold other days now (its file was read again).
     m_found.reset();
+    m_years = {};
+}
+
+const MonthHolidays::Year &MonthHolidays::yearOf(int year, const engine::CalendarSystem &calendar)
+{
+    for (const std::optional<Year> &y : m_years) {
+        if (y && y->year == year && y->kind == calendar.kind() && y->firstGregorian == calendar.firstGregorianDay()
+            && y->region == m_place.region && y->ownDays == m_ownDays)
+            return *y;
+    }
+    Year found{year, calendar.kind(), calendar.firstGregorianDay(), m_place.region, m_ownDays, {}, {}};
+    // From the first day the year has to its last (a switch may leave out whole months).
+    std::optional<engine::Jdn> first;
+    std::optional<engine::Jdn> last;
+    for (int month = 1; month <= 12; ++month) {
+        if (const engine::MonthDays days = calendar.monthDays(year, month); days.count() > 0) {
+            if (!first)
+                first = calendar.jdn({year, month, days.first()});
+            last = calendar.jdn({year, month, days.last()});
+        }
+    }
+    if (first && last) {
+        if (m_place)
+            found.place = engine::holidaysBetween(*m_place.rules, *m_place.region, *first, *last);
+        if (m_ownDays != nullptr)
+            found.own = engine::holidaysBetween(*m_ownDays, m_ownDays->country, *first, *last);
+    }
+    std::optional<Year> &slot = m_years[m_nextYear];
+    m_nextYear = (m_nextYear + 1) % m_years.size();
+    slot = std::move(found);
+    return *slot;
 }
 
 QString MonthHolidays::localeCountry()
@@ -125,8 +157,11 @@ const std::vector<DayNote> &MonthHolidays::find(int year, int month, const engin
         const std::optional<engine::Date> date = calendar.dateOf(jdn);
         return date && date->year == year && date->month == month ? date->day : 0;
     };
-    auto add = [&](const engine::HolidayRules &rules, const engine::HolidayRegion &region, bool own) {
-        for (const engine::Holiday &h : engine::holidaysBetween(rules, region, first, last)) {
+    const Year &holidays = yearOf(year, calendar);
+    auto add = [&](const engine::HolidayRules &rules, const std::vector<engine::Holiday> &days, bool own) {
+        for (const engine::Holiday &h : days) {
+            if (h.day < first || h.day > last)
+                continue;
             if (const int day = dayOf(h.day)) {
                 const DayNote::Kind kind = own            ? DayNote::Kind::OwnDay
                                            : h.isDayOff() ? DayNote::Kind::DayOff
@@ -136,9 +171,9 @@ const std::vector<DayNote> &MonthHolidays::find(int year, int month, const engin
         }
     };
     if (m_place)
-        add(*m_place.rules, *m_place.region, false);
+        add(*m_place.rules, holidays.place, false);
     if (m_ownDays != nullptr)
-        add(*m_ownDays, m_ownDays->country, true);
+        add(*m_ownDays, holidays.own, true);
     // The public holidays of a day before the person's own.
     std::stable_sort(m_notes.begin(), m_notes.end(), [](const DayNote &a, const DayNote &b) { return a.day < b.day; });
     return m_notes;

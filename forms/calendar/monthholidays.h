@@ -20,6 +20,7 @@
 #include <QList>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -81,6 +82,22 @@ private:
     mutable bool m_resolved = false;
     mutable engine::HolidayPlace m_place;
     const engine::HolidayRules *m_ownDays = nullptr;
+
+    // The holidays of the years shown last (two: stepping across a year's
+    // turn goes back and forth), so that a month of a year already seen
+    // costs a look through its holidays and no more.
+    struct Year {
+        int year = 0;
+        engine::CalendarSystem::Kind kind{};
+        engine::Date firstGregorian;
+        const engine::HolidayRegion *region = nullptr;
+        const engine::HolidayRules *ownDays = nullptr;
+        std::vector<engine::Holiday> place;
+        std::vector<engine::Holiday> own;
+    };
+    const Year &yearOf(int year, const engine::CalendarSystem &calendar);
+    std::array<std::optional<Year>, 2> m_years;
+    std::size_t m_nextYear = 0;
 
     // The month found last, to find it again only when it changes.
     struct Key {

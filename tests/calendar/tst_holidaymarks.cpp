@@ -315,6 +315,23 @@ private slots:
         QCOMPARE(marks.pixelColor(inside), cell->holidayColor());
         QCOMPARE(cell->holidayColor(), QColor(0xC0, 0, 0));
         QVERIFY(!cell->ownDayMarkRect().intersects(cell->markRect()));
+
+        // The number in the holiday colour is drawn where the box draws its
+        // own text, pixel for pixel, and nothing else changes but the
+        // triangle and the dot: the same picture as a box whose colour is the
+        // holiday's, away from the bar and the frame (in the box's colour).
+        const QImage own = drawn(true, false, QStringLiteral("28"));
+        cell->setForeColor(QColor(0, 0, 255));
+        const QImage holiday = drawn(true, true, QStringLiteral("28"));
+        const QRect marksArea = cell->holidayMarkRect().united(cell->ownDayMarkRect()).adjusted(-1, -1, 1, 1);
+        int differing = 0;
+        for (int y = 0; y < own.height(); ++y) {
+            for (int x = 0; x < own.width(); ++x) {
+                if (!marksArea.contains((QPointF(x, y) / scale).toPoint()) && !differs(others, plain, {x, y}))
+                    differing += own.pixel(x, y) != holiday.pixel(x, y);
+            }
+        }
+        QCOMPARE(differing, 0);
     }
 
     // Where the person never chose: the country of the locale the dates are
