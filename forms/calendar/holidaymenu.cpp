@@ -52,8 +52,9 @@ void HolidayMenu::fill(QMenu &menu)
         return action;
     };
     choice(tr("&None", "no public holidays marked"), QStringLiteral("none"));
+    // The place shown, by its name (an ampersand in it is no access key).
     if (shown != QLatin1String("none"))
-        choice(holidays.shownName(), shown);
+        choice(holidays.shownName().replace(QLatin1Char('&'), QStringLiteral("&&")), shown);
     menu.addSeparator();
     menu.addAction(tr("&Choose a place...", "a country or a region for the public holidays"), this,
                    [this] { rt::dispatch([this] { askPlace(); }); });
