@@ -3,8 +3,9 @@
 // one slideshow tick of the main frame (handing over the photograph decoded
 // ahead between ticks); a month step by key against a press of the button;
 // a drawing with the week numbers shown against one without; a typed date
-// gone to against a month step by key; the text of a day cell's tooltip; and
-// what the person's own days cost the start: their file read and watched.
+// gone to against a month step by key; a drawing of a German month with its
+// holidays against one without; the text of a day cell's tooltip; and what
+// the person's own days cost the start: their file read and watched.
 //
 // The drawing and its baseline are timed by hand around the measured calls
 // alone, with the same clock: pausing the library's timer to change months
@@ -92,6 +93,8 @@ Step drawingStep(bool weekNumbers)
             f.showWeekNumbers(weekNumbers);
         if (f.calendarName() != QLatin1String("temporia"))
             f.chooseCalendar(QStringLiteral("temporia"));
+        if (f.holidays().shownCode() != QLatin1String("none"))
+            f.chooseHolidays(QStringLiteral("none"));
         selectMonth(f, first);
         first = !first;
         return timed([&] { f.go_Click(); });
@@ -101,6 +104,41 @@ Step drawingStep(bool weekNumbers)
 Step drawingStep()
 {
     return drawingStep(false);
+}
+
+// May 2024 (Labour Day, Ascension Day, Whit Monday) and December 2024
+// (Christmas Eve named, the two days of Christmas marked) in turn, with
+// Germany's holidays shown or none: each drawing finds its month's holidays
+// anew, marks their cells and names them. The place is chosen outside the time.
+Step drawingHolidaysStep(bool holidays)
+{
+    Form1 &f = calendar();
+    return [&f, holidays, first = true]() mutable {
+        if (f.weekNumbersShown())
+            f.showWeekNumbers(false);
+        if (f.calendarName() != QLatin1String("temporia"))
+            f.chooseCalendar(QStringLiteral("temporia"));
+        const QString place = holidays ? QStringLiteral("DE") : QStringLiteral("none");
+        if (f.holidays().shownCode() != place)
+            f.chooseHolidays(place);
+        f.millenium->setListIndex(2);
+        f.century->setListIndex(0);
+        f.decade->setListIndex(2);
+        f.yearc->setListIndex(4);
+        f.monthc->setListIndex(first ? 4 : 11);
+        first = !first;
+        return timed([&] { f.go_Click(); });
+    };
+}
+
+Step drawingHolidaysStep()
+{
+    return drawingHolidaysStep(true);
+}
+
+Step drawingNoHolidaysStep()
+{
+    return drawingHolidaysStep(false);
 }
 
 // Under the switch of 1582, its October (1-4, then 15-31) and its September
@@ -258,12 +296,13 @@ struct Pair {
 
 void writePairs(int rounds, int calls)
 {
-    const std::array<Pair, 7> pairs{{
+    const std::array<Pair, 8> pairs{{
         {"drawing/bareSetText", drawingStep, bareSetTextStep},
         {"stepByKey/pressButton", stepByKeyStep, pressButtonStep},
         {"stepByKey/clickButton", stepByKeyStep, clickButtonStep},
         {"drawingWithWeeks/drawing", drawingWithWeeksStep, drawingStep},
         {"drawingSwitchMonth/drawing", drawingSwitchMonthStep, drawingStep},
+        {"drawingHolidays/drawingNoHolidays", drawingHolidaysStep, drawingNoHolidaysStep},
         {"goToDate/stepByKey", goToDateStep, stepByKeyStep},
         {"goToNextMonth/stepByKey", goToNextMonthStep, stepByKeyStep},
     }};
@@ -330,6 +369,12 @@ static void drawingWithWeeks(benchmark::State &state)
     run(state, drawingWithWeeksStep());
 }
 BENCHMARK(drawingWithWeeks)->UseManualTime();
+
+static void drawingHolidays(benchmark::State &state)
+{
+    run(state, drawingHolidaysStep());
+}
+BENCHMARK(drawingHolidays)->UseManualTime();
 
 static void goToDate(benchmark::State &state)
 {

@@ -396,6 +396,9 @@ def main():
                  None),
         pair_row("One drawing (`go_Click`) with the week numbers shown vs one without",
                  paired["drawingWithWeeks/drawing"], 1.15),
+        *([pair_row("One drawing of a German month with several holidays (May and December 2024: found, marked and "
+                    "named) vs the same months without holidays", paired["drawingHolidays/drawingNoHolidays"], 1.1)]
+          if "drawingHolidays/drawingNoHolidays" in paired else []),
         pair_row("One drawing of October 1582 under the switch of 1582 (1-4, then 15-31; its September in turn) vs "
                  "one drawing in the program's own calendar", paired["drawingSwitchMonth/drawing"], None),
         pair_row("Going to a typed date (the text read by `readDate`, then `chooseDay`: grid drawn, day marked and "

@@ -123,6 +123,78 @@ void TextBox::changeEvent(QEvent *event)
         placeText();
 }
 
+void TextBox::setHoliday(bool holiday)
+{
+    if (holiday == m_holiday)
+        return;
+    m_holiday = holiday;
+    update();
+}
+
+void TextBox::setOwnDay(bool ownDay)
+{
+    if (ownDay == m_ownDay)
+        return;
+    m_ownDay = ownDay;
+    update();
+}
+
+QColor TextBox::holidayColor() const
+{
+    // The red of printed calendars' holidays, darker than the Sundays' pure
+    // red so that it reads on white; worked out once for a base.
+    static QRgb lastBase = 0;
+    static QColor lastInk;
+    const QColor base = palette().color(QPalette::Base);
+    if (lastInk.isValid() && base.rgb() == lastBase)
+        return lastInk;
+    QColor ink(0xC0, 0x00, 0x00);
+    const bool lightBase = luminance(base) > 0.18;
+    for (int step = 0; step < 20 && contrast(ink, base) < 4.5; ++step)
+        ink = lightBase ? ink.darker(120) : ink.lighter(130);
+    lastBase = base.rgb();
+    lastInk = ink;
+    return ink;
+}
+
+QRect TextBox::holidayMarkRect() const
+{
+    // Inside the chosen frame's place, a pixel clear of it whether it shows
+    // or not; the text stands on the left, the first mark's bar below.
+    const int side = std::max(5, qRound(height() * 0.22));
+    const int inside = chosenThickness() + 1;
+    const QRect room = chosenRect().adjusted(inside, inside, -inside, -inside);
+    return {room.right() + 1 - side, room.top(), side, side};
+}
+
+QRect TextBox::ownDayMarkRect() const
+{
+    const QRect holiday = holidayMarkRect();
+    return holiday.translated(0, holiday.height() + 2);
+}
+
+void TextBox::paintHolidayText(QPainter &painter)
+{
+    // Where QLineEdit puts a line of text that fits, left-aligned and
+    // centred on its height: the contents less the margins, two pixels in.
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents =
+        style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
+    const QFontMetrics metrics(font());
+    const QString shown = text();
+    const int lineHeight = std::max(metrics.boundingRect(shown).height(), metrics.height());
+    const QRect line(contents.x() + lineEditMargin, contents.y() + (contents.height() - lineHeight + 1) / 2,
+                     metrics.horizontalAdvance(shown) + 1, lineHeight);
+    painter.save();
+    painter.setClipRect(contents);
+    painter.fillRect(line, palette().color(QPalette::Base));
+    painter.setFont(font());
+    painter.setPen(holidayColor());
+    painter.drawText(QPoint(line.x(), line.y() + metrics.ascent()), shown);
+    painter.restore();
+}
+
 void TextBox::describeMarks()
 {
     QStringList words;
@@ -215,9 +287,28 @@ void TextBox::paintEvent(QPaintEvent *event)
         painter.fillRect(QRect(ring.left(), ring.top() + w, w, ring.height() - 2 * w), ink);
         painter.fillRect(QRect(ring.right() + 1 - w, ring.top() + w, w, ring.height() - 2 * w), ink);
     }
-    if (!m_marked && !m_chosen)
+    if (!m_marked && !m_chosen && !m_holiday && !m_ownDay)
         return;
     QPainter painter(this);
+    // Text being edited keeps QLineEdit's drawing, its cursor and selection.
+    if (m_holiday && !text().isEmpty() && (isReadOnly() || !hasFocus()) && alignment().testFlag(Qt::AlignLeft))
+        paintHolidayText(painter);
+    if (m_holiday || m_ownDay) {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        if (m_holiday) {
+            // A right triangle filling the corner of its square.
+            const QRectF r(holidayMarkRect());
+            painter.setBrush(holidayColor());
+            painter.drawPolygon(QPolygonF{r.topLeft(), r.topRight(), r.bottomRight()});
+        }
+        if (m_ownDay) {
+            painter.setBrush(palette().color(QPalette::WindowText));
+            painter.drawEllipse(QRectF(ownDayMarkRect()));
+        }
+        painter.restore();
+    }
     const QColor ink = palette().color(QPalette::Text);
     if (m_marked)
         painter.fillRect(markRect(), ink);

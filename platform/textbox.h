@@ -41,6 +41,25 @@ public:
     [[nodiscard]] static QRect focusRingRect(QSize size, qreal ratio);
     [[nodiscard]] static int focusRingWidth(qreal ratio);
     [[nodiscard]] QColor focusRingColor() const;
+    // A public holiday: the text in the holiday colour of printed calendars
+    // (made dark or light enough to stand 4.5:1 against the box's base) and,
+    // for those who do not tell the colours apart, a triangle in the top
+    // right corner, clear of the text, the chosen frame, the focus ring and
+    // the first mark's bar. The box's palette stays as it is: a month's
+    // holidays move from cell to cell at every drawing, and a palette change
+    // costs more than the rest of the drawing. While a person edits the
+    // box's text, the text keeps the box's own colour.
+    void setHoliday(bool holiday);
+    [[nodiscard]] bool isHoliday() const { return m_holiday; }
+    [[nodiscard]] QColor holidayColor() const;
+    // One of the person's own days: a dot under the holiday's triangle, in
+    // the box's frame colour, not the holiday's (the day is no day off).
+    void setOwnDay(bool ownDay);
+    [[nodiscard]] bool isOwnDay() const { return m_ownDay; }
+    // Where the triangle and the dot are drawn, in the box's own coordinates
+    // (the same whether they show or not).
+    [[nodiscard]] QRect holidayMarkRect() const;
+    [[nodiscard]] QRect ownDayMarkRect() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -56,10 +75,14 @@ private:
     // Keeps the text clear of the chosen frame and the focus ring while they show.
     void placeText();
     void describeMarks();
+    // The text drawn again in the holiday colour, where QLineEdit drew it.
+    void paintHolidayText(QPainter &painter);
 
     bool m_marked = false;
     bool m_chosen = false;
     bool m_focusRing = false;
+    bool m_holiday = false;
+    bool m_ownDay = false;
     QString m_markDescription;
     QString m_chosenDescription;
 };

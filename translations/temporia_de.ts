@@ -778,6 +778,26 @@ bis zum Tag davor gilt der julianische Kalender:</translation>
         <comment>the feasts of the day, then its facts</comment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>public holiday: %1</source>
+        <comment>the holiday&apos;s name</comment>
+        <translation>Feiertag: %1</translation>
+    </message>
+    <message>
+        <source>observance: %1</source>
+        <comment>a day kept widely but not off, by its name</comment>
+        <translation>kein gesetzlicher Feiertag: %1</translation>
+    </message>
+    <message>
+        <source>my day: %1</source>
+        <comment>one of the person&apos;s own days, by its name</comment>
+        <translation>mein Tag: %1</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <comment>the day&apos;s holidays, then what its day is</comment>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>EngineBrowser</name>
@@ -931,6 +951,63 @@ bis zum Tag davor gilt der julianische Kalender:</translation>
     </message>
 </context>
 <context>
+    <name>HolidayChooser</name>
+    <message>
+        <source>Public holidays</source>
+        <comment>the caption of the dialog that chooses the holidays&apos; place</comment>
+        <translation>Feiertage</translation>
+    </message>
+    <message>
+        <source>&amp;Find a country or region:</source>
+        <translation>Land oder Region &amp;suchen:</translation>
+    </message>
+    <message>
+        <source>Find a country or region</source>
+        <translation>Land oder Region suchen</translation>
+    </message>
+    <message>
+        <source>Type part of a name or a code; Up and Down move through the places found, Enter takes one</source>
+        <translation>Einen Teil eines Namens oder Kürzels eingeben; Auf und Ab gehen durch die gefundenen Orte, die Eingabetaste übernimmt einen</translation>
+    </message>
+    <message>
+        <source>Countries and regions</source>
+        <translation>Länder und Regionen</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>no public holidays marked</comment>
+        <translation>Keine</translation>
+    </message>
+</context>
+<context>
+    <name>HolidayMenu</name>
+    <message>
+        <source>Holida&amp;ys</source>
+        <comment>the grid&apos;s menu: the public holidays marked</comment>
+        <translation>&amp;Feiertage</translation>
+    </message>
+    <message>
+        <source>The holidays of %1 are known from %2 on</source>
+        <comment>a place, the first year its holidays are known</comment>
+        <translation>Die Feiertage von %1 sind ab %2 bekannt</translation>
+    </message>
+    <message>
+        <source>The holidays of %1 are known from %2 to %3</source>
+        <comment>a place, the first and last years its holidays are known</comment>
+        <translation>Die Feiertage von %1 sind von %2 bis %3 bekannt</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <comment>no public holidays marked</comment>
+        <translation>&amp;Keine</translation>
+    </message>
+    <message>
+        <source>&amp;Choose a place...</source>
+        <comment>a country or a region for the public holidays</comment>
+        <translation>&amp;Ort wählen...</translation>
+    </message>
+</context>
+<context>
     <name>MDIForm1</name>
     <message>
         <source>A 10000 YEAR TEMPORIA</source>
@@ -991,6 +1068,22 @@ bis zum Tag davor gilt der julianische Kalender:</translation>
         <source>Printing is not available: %1</source>
         <comment>why the print module could not be loaded</comment>
         <translation>Drucken ist nicht möglich: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MonthHolidays</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>a country, then one of its regions</comment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MonthSheet</name>
+    <message>
+        <source>%1 (my day)</source>
+        <comment>one of the person&apos;s own days, in a list</comment>
+        <translation>%1 (mein Tag)</translation>
     </message>
 </context>
 <context>

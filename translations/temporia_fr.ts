@@ -778,6 +778,26 @@ le calendrier julien vaut jusqu’à la veille&#xa0;:</translation>
         <comment>the feasts of the day, then its facts</comment>
         <translation>%1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>public holiday: %1</source>
+        <comment>the holiday&apos;s name</comment>
+        <translation>jour férié&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>observance: %1</source>
+        <comment>a day kept widely but not off, by its name</comment>
+        <translation>journée non chômée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>my day: %1</source>
+        <comment>one of the person&apos;s own days, by its name</comment>
+        <translation>mon jour&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <comment>the day&apos;s holidays, then what its day is</comment>
+        <translation>%1&#xa0;; %2</translation>
+    </message>
 </context>
 <context>
     <name>EngineBrowser</name>
@@ -931,6 +951,63 @@ le calendrier julien vaut jusqu’à la veille&#xa0;:</translation>
     </message>
 </context>
 <context>
+    <name>HolidayChooser</name>
+    <message>
+        <source>Public holidays</source>
+        <comment>the caption of the dialog that chooses the holidays&apos; place</comment>
+        <translation>Jours fériés</translation>
+    </message>
+    <message>
+        <source>&amp;Find a country or region:</source>
+        <translation>&amp;Chercher un pays ou une région&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Find a country or region</source>
+        <translation>Chercher un pays ou une région</translation>
+    </message>
+    <message>
+        <source>Type part of a name or a code; Up and Down move through the places found, Enter takes one</source>
+        <translation>Tapez une partie d’un nom ou d’un code&#xa0;; Haut et Bas parcourent les lieux trouvés, Entrée en choisit un</translation>
+    </message>
+    <message>
+        <source>Countries and regions</source>
+        <translation>Pays et régions</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>no public holidays marked</comment>
+        <translation>Aucun</translation>
+    </message>
+</context>
+<context>
+    <name>HolidayMenu</name>
+    <message>
+        <source>Holida&amp;ys</source>
+        <comment>the grid&apos;s menu: the public holidays marked</comment>
+        <translation>&amp;Jours fériés</translation>
+    </message>
+    <message>
+        <source>The holidays of %1 are known from %2 on</source>
+        <comment>a place, the first year its holidays are known</comment>
+        <translation>Les jours fériés de %1 sont connus à partir de %2</translation>
+    </message>
+    <message>
+        <source>The holidays of %1 are known from %2 to %3</source>
+        <comment>a place, the first and last years its holidays are known</comment>
+        <translation>Les jours fériés de %1 sont connus de %2 à %3</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <comment>no public holidays marked</comment>
+        <translation>&amp;Aucun</translation>
+    </message>
+    <message>
+        <source>&amp;Choose a place...</source>
+        <comment>a country or a region for the public holidays</comment>
+        <translation>&amp;Choisir un lieu...</translation>
+    </message>
+</context>
+<context>
     <name>MDIForm1</name>
     <message>
         <source>A 10000 YEAR TEMPORIA</source>
@@ -991,6 +1068,22 @@ le calendrier julien vaut jusqu’à la veille&#xa0;:</translation>
         <source>Printing is not available: %1</source>
         <comment>why the print module could not be loaded</comment>
         <translation>L’impression n’est pas disponible&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MonthHolidays</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>a country, then one of its regions</comment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MonthSheet</name>
+    <message>
+        <source>%1 (my day)</source>
+        <comment>one of the person&apos;s own days, in a list</comment>
+        <translation>%1 (mon jour)</translation>
     </message>
 </context>
 <context>

@@ -778,6 +778,26 @@ il calendario giuliano vale fino al giorno prima:</translation>
         <comment>the feasts of the day, then its facts</comment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>public holiday: %1</source>
+        <comment>the holiday&apos;s name</comment>
+        <translation>festività: %1</translation>
+    </message>
+    <message>
+        <source>observance: %1</source>
+        <comment>a day kept widely but not off, by its name</comment>
+        <translation>ricorrenza non festiva: %1</translation>
+    </message>
+    <message>
+        <source>my day: %1</source>
+        <comment>one of the person&apos;s own days, by its name</comment>
+        <translation>il mio giorno: %1</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <comment>the day&apos;s holidays, then what its day is</comment>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>EngineBrowser</name>
@@ -931,6 +951,63 @@ il calendario giuliano vale fino al giorno prima:</translation>
     </message>
 </context>
 <context>
+    <name>HolidayChooser</name>
+    <message>
+        <source>Public holidays</source>
+        <comment>the caption of the dialog that chooses the holidays&apos; place</comment>
+        <translation>Festività</translation>
+    </message>
+    <message>
+        <source>&amp;Find a country or region:</source>
+        <translation>&amp;Cerca un paese o una regione:</translation>
+    </message>
+    <message>
+        <source>Find a country or region</source>
+        <translation>Cerca un paese o una regione</translation>
+    </message>
+    <message>
+        <source>Type part of a name or a code; Up and Down move through the places found, Enter takes one</source>
+        <translation>Digitare parte di un nome o di un codice; Su e Giù scorrono i luoghi trovati, Invio ne sceglie uno</translation>
+    </message>
+    <message>
+        <source>Countries and regions</source>
+        <translation>Paesi e regioni</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>no public holidays marked</comment>
+        <translation>Nessuna</translation>
+    </message>
+</context>
+<context>
+    <name>HolidayMenu</name>
+    <message>
+        <source>Holida&amp;ys</source>
+        <comment>the grid&apos;s menu: the public holidays marked</comment>
+        <translation>&amp;Festività</translation>
+    </message>
+    <message>
+        <source>The holidays of %1 are known from %2 on</source>
+        <comment>a place, the first year its holidays are known</comment>
+        <translation>Le festività di %1 sono note dal %2</translation>
+    </message>
+    <message>
+        <source>The holidays of %1 are known from %2 to %3</source>
+        <comment>a place, the first and last years its holidays are known</comment>
+        <translation>Le festività di %1 sono note dal %2 al %3</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <comment>no public holidays marked</comment>
+        <translation>&amp;Nessuna</translation>
+    </message>
+    <message>
+        <source>&amp;Choose a place...</source>
+        <comment>a country or a region for the public holidays</comment>
+        <translation>&amp;Scegli un luogo...</translation>
+    </message>
+</context>
+<context>
     <name>MDIForm1</name>
     <message>
         <source>A 10000 YEAR TEMPORIA</source>
@@ -991,6 +1068,22 @@ il calendario giuliano vale fino al giorno prima:</translation>
         <source>Printing is not available: %1</source>
         <comment>why the print module could not be loaded</comment>
         <translation>La stampa non è disponibile: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MonthHolidays</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>a country, then one of its regions</comment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MonthSheet</name>
+    <message>
+        <source>%1 (my day)</source>
+        <comment>one of the person&apos;s own days, in a list</comment>
+        <translation>%1 (il mio giorno)</translation>
     </message>
 </context>
 <context>

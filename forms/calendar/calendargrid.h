@@ -11,6 +11,7 @@
 
 #include <optional>
 
+class MonthHolidays;
 class QWidget;
 
 namespace rt {
@@ -69,6 +70,13 @@ public:
     // of a day of it (-1 for a day the month has not got).
     [[nodiscard]] virtual int dayIn(int cell) const = 0;
     [[nodiscard]] virtual int cellOf(int day) const = 0;
+
+    // The public holidays of the place the person chose and the person's own
+    // days, as found for the month shown.
+    [[nodiscard]] virtual const MonthHolidays &holidays() const = 0;
+    // The person's choice of place ("DE-BY", "none"), remembered; the month
+    // shown is marked anew at once.
+    virtual void chooseHolidays(const QString &code) = 0;
 
 protected:
     ~CalendarGrid() = default;

@@ -2,6 +2,7 @@
 
 #include "calendar/calendargrid.h"
 #include "calendar/calendarnames.h"
+#include "calendar/monthholidays.h"
 #include "engine/easter.h"
 #include "runtime.h"
 
@@ -172,6 +173,28 @@ QString DayFacts::text(const engine::Date &day, const engine::Date &today, const
     return facts;
 }
 
+QString DayFacts::notesText(const QList<DayNote> &notes)
+{
+    QStringList said;
+    for (const DayNote &note : notes) {
+        switch (note.kind) {
+        case DayNote::Kind::DayOff:
+            said << QCoreApplication::translate("DayFacts", "public holiday: %1", "the holiday's name").arg(note.name);
+            break;
+        case DayNote::Kind::Observance:
+            said << QCoreApplication::translate("DayFacts", "observance: %1",
+                                                "a day kept widely but not off, by its name")
+                        .arg(note.name);
+            break;
+        case DayNote::Kind::OwnDay:
+            said << QCoreApplication::translate("DayFacts", "my day: %1", "one of the person's own days, by its name")
+                        .arg(note.name);
+            break;
+        }
+    }
+    return said.join(QStringLiteral("; "));
+}
+
 QString DayFacts::cellText(int n) const
 {
     const int year = m_grid.shownYear();
@@ -181,7 +204,13 @@ QString DayFacts::cellText(int n) const
     const int day = m_grid.dayIn(n);
     if (day == 0)
         return {};
-    return text({year, month, day}, m_grid.today(), m_grid.chosenDay(), m_grid.calendarSystem());
+    QString facts = text({year, month, day}, m_grid.today(), m_grid.chosenDay(), m_grid.calendarSystem());
+    // The day's holidays first: what a person looks the day up for.
+    const QString notes = notesText(m_grid.holidays().notesOn(day));
+    if (notes.isEmpty())
+        return facts;
+    return QCoreApplication::translate("DayFacts", "%1; %2", "the day's holidays, then what its day is")
+        .arg(notes, facts);
 }
 
 int DayFacts::cellIndex(const QObject *watched) const

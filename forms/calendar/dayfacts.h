@@ -1,7 +1,8 @@
 // What a day is, told where the person points: a day cell's tooltip and its
 // accessible description say the date with its weekday, the day of the year,
 // the ISO 8601 week and how far the day is from today, and while a day is
-// chosen, how far it is from that one:
+// chosen, how far it is from that one, after the day's public holidays and
+// the person's own days:
 //
 //     Friday, 11 December 2026, day 345 of 365, week 50, in 179 days;
 //     Julian: 28 November 2026; JDN 2461386
@@ -21,6 +22,7 @@
 #include "engine/systems.h"
 
 #include <QAccessible>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -28,6 +30,7 @@
 #include <optional>
 
 class CalendarGrid;
+struct DayNote;
 
 class DayFacts : public QObject, private QAccessible::ActivationObserver {
     Q_OBJECT
@@ -45,6 +48,9 @@ public:
     [[nodiscard]] static QString text(const engine::Date &day, const engine::Date &today,
                                       const std::optional<engine::Date> &chosen = std::nullopt,
                                       const engine::CalendarSystem &calendar = {});
+    // The holidays and the person's own days of a day, as its text names
+    // them: "public holiday: Christmas Day; my day: Mum's birthday".
+    [[nodiscard]] static QString notesText(const QList<DayNote> &notes);
     // The text for day cell n of the month shown, as of today; empty for a
     // blank cell and before the first drawing.
     [[nodiscard]] QString cellText(int n) const;

@@ -5,6 +5,7 @@
 #include "calendar/calendarnames.h"
 #include "calendar/dategoto.h"
 #include "calendar/dayfacts.h"
+#include "calendar/holidaymenu.h"
 #include "calendar/monthactions.h"
 #include "calendar/monthsteps.h"
 #include "calendar/owndays.h"
@@ -210,8 +211,11 @@ void Form1::createControls()
     new DateGoto(*this);
     new CalendarMenu(*this);
     useOwnDays();
+    new HolidayMenu(*this);
     // The calendar system the person chose, if another than this program's.
     useCalendar(rt::services().preferences->calendar());
+    // The holidays the person chose; read when the first month is drawn.
+    m_holidays.choose(rt::services().preferences->holidays());
     m_weekColumn = new WeekColumn(*this);
     m_weekColumn->setShown(rt::services().preferences->weekNumbers());
     // What each day is, in its cell's tooltip and description.
@@ -396,6 +400,27 @@ void Form1::chooseCalendar(const QString &name)
         showMonth(day->year, day->month);
 }
 
+void Form1::chooseHolidays(const QString &code)
+{
+    rt::services().preferences->setHolidays(code);
+    m_holidays.choose(code);
+    if (m_shownMonth == 0)
+        return;
+    m_holidays.find(m_shownYear, m_shownMonth, m_calendar);
+    markHolidays();
+    emit drawn();
+}
+
+void Form1::setOwnDays(const engine::HolidayRules *rules)
+{
+    m_holidays.setOwnDays(rules);
+    if (m_shownMonth == 0)
+        return;
+    m_holidays.find(m_shownYear, m_shownMonth, m_calendar);
+    markHolidays();
+    emit drawn();
+}
+
 void Form1::chooseDay(const engine::Date &day)
 {
     if (!m_calendar.isValid(day))
@@ -504,6 +529,8 @@ void Form1::draw(const QDate &today)
     m_today = today;
     markToday();
     markChosen();
+    m_holidays.find(m_shownYear, m_shownMonth, m_calendar);
+    markHolidays();
     m_weekColumn->update();
     if (const int cell = cellOnOrBefore(focusDay); cell >= 0)
         text1[static_cast<std::size_t>(cell)]->setFocus(Qt::OtherFocusReason);
@@ -529,4 +556,15 @@ void Form1::markChosen()
     const QString mark = tr("chosen day", "the mark on the chosen day's cell");
     for (int n = 0; n < engine::cellCount; ++n)
         text1[static_cast<std::size_t>(n)]->setChosen(n == chosenCell, mark);
+}
+
+void Form1::markHolidays()
+{
+    // Their names are the cells' descriptions' (dayfacts.h), as a person gets to them.
+    for (int n = 0; n < engine::cellCount; ++n) {
+        const int day = dayIn(n);
+        rt::TextBox *cell = text1[static_cast<std::size_t>(n)];
+        cell->setHoliday(day != 0 && m_holidays.isDayOff(day));
+        cell->setOwnDay(day != 0 && m_holidays.isOwnDay(day));
+    }
 }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "calendar/calendargrid.h"
+#include "calendar/monthholidays.h"
 #include "runtime.h"
 
 #include <array>
@@ -65,9 +66,12 @@ public:
     [[nodiscard]] int cellOf(int day) const override;
     // The person's own days (owndays.h), read from the file beside their preferences.
     [[nodiscard]] OwnDays &ownDays() const { return *m_ownDays; }
-    // The own days the grid shows, nullptr for none. Kept here until the
-    // grid marks and names them with the holidays.
-    void setOwnDays(const engine::HolidayRules *rules) { m_ownDayRules = rules; }
+    [[nodiscard]] const MonthHolidays &holidays() const override { return m_holidays; }
+    void chooseHolidays(const QString &code) override;
+    // The person's own days (birthdays, pay days), marked and named with the
+    // holidays; nullptr for none. The rules stay the caller's, and must live
+    // until they are replaced; the month shown is marked anew at once.
+    void setOwnDays(const engine::HolidayRules *rules);
 
 signals:
     // A month was drawn: by the button, or by a step through the months.
@@ -104,6 +108,9 @@ private:
     void markToday();
     // Marks the chosen day's cell when the grid shows its month.
     void markChosen();
+    // Marks the days off and the person's own days of the month shown, as
+    // found for it.
+    void markHolidays();
     // Takes the calendar system named (the remembered one at load); a name
     // that names none leaves this program's own calendar.
     bool useCalendar(const QString &name);
@@ -127,5 +134,5 @@ private:
     engine::MonthCells m_cells{}; // the day in each cell, 0 for none
     int m_focusDay = 0;           // the day the drawing under way puts the focus on (0: the one it is on)
     OwnDays *m_ownDays = nullptr;
-    const engine::HolidayRules *m_ownDayRules = nullptr;
+    MonthHolidays m_holidays;
 };

@@ -3,6 +3,7 @@
 #include "calendar/calendargrid.h"
 #include "calendar/calendarhelp.h"
 #include "calendar/calendarnames.h"
+#include "calendar/monthholidays.h"
 #include "calendar/monthsheet.h"
 #include "calendar/printdialogs.h"
 #include "engine/monthtext.h"
@@ -115,8 +116,10 @@ void MonthActions::copyMonth()
     options.weekNumbers = m_grid.weekNumbersShown();
     options.calendar = m_grid.calendarSystem();
     auto *data = new QMimeData;
-    data->setText(monthPlainText(year, month, options.weekNumbers, options.calendar));
-    data->setHtml(monthHtml(year, month, options.weekNumbers, options.calendar));
+    // With the month's holidays and the person's own days, as the grid marks them.
+    const std::vector<DayNote> &notes = m_grid.holidays().notes();
+    data->setText(monthPlainText(year, month, options.weekNumbers, options.calendar, notes));
+    data->setHtml(monthHtml(year, month, options.weekNumbers, options.calendar, notes));
     QApplication::clipboard()->setMimeData(data);
 }
 
@@ -147,8 +150,9 @@ void MonthActions::printPage(bool preview)
     page.parent = m_grid.clientArea()->window();
     // Seven columns are wider than six weeks are high.
     page.landscape = true;
-    page.paint = [this, year, month](QPainter &painter, const QRect &area) {
-        paintMonth(painter, area, year, month, m_grid.weekNumbersShown(), m_grid.calendarSystem());
+    // The holidays of the month being printed, whatever the grid shows by the time the page is drawn.
+    page.paint = [this, year, month, notes = m_grid.holidays().notes()](QPainter &painter, const QRect &area) {
+        paintMonth(painter, area, year, month, m_grid.weekNumbersShown(), m_grid.calendarSystem(), notes);
     };
     page.failed = [title = page.docName](const QString &printer, const QString &file) {
         rt::MsgBox(file.isEmpty() ? tr("%1 could not be printed on the printer %2.").arg(title, printer)

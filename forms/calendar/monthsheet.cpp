@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPolygonF>
 #include <QRect>
 
 #include <algorithm>
@@ -77,9 +78,51 @@ int isoWeekOf(const engine::MonthWeeks &m, int week, const engine::CalendarSyste
     return 0;
 }
 
+// The holidays' red on paper and in a copied table: dark enough to read on white.
+QColor holidayInk()
+{
+    return {0xC0, 0x00, 0x00};
+}
+
+bool isListed(const DayNote &note)
+{
+    return note.kind != DayNote::Kind::Observance;
+}
+
+bool isDayOff(const std::vector<DayNote> &notes, int day)
+{
+    return std::any_of(notes.begin(), notes.end(),
+                       [day](const DayNote &n) { return n.day == day && n.kind == DayNote::Kind::DayOff; });
+}
+
+bool isOwnDay(const std::vector<DayNote> &notes, int day)
+{
+    return std::any_of(notes.begin(), notes.end(),
+                       [day](const DayNote &n) { return n.day == day && n.kind == DayNote::Kind::OwnDay; });
+}
+
+// The list under the grid: "3  Day of German Unity", the person's own days
+// said as theirs; observances stay out, as they are not marked.
+QStringList listLines(const std::vector<DayNote> &notes)
+{
+    QStringList lines;
+    for (const DayNote &note : notes) {
+        if (!isListed(note))
+            continue;
+        const QString name =
+            note.kind == DayNote::Kind::OwnDay
+                ? QCoreApplication::translate("MonthSheet", "%1 (my day)", "one of the person's own days, in a list")
+                      .arg(note.name)
+                : note.name;
+        lines << QStringLiteral("%1  %2").arg(note.day, 2).arg(name);
+    }
+    return lines;
+}
+
 } // namespace
 
-QString monthHtml(int year, int month, bool weekNumbers, const engine::CalendarSystem &calendar)
+QString monthHtml(int year, int month, bool weekNumbers, const engine::CalendarSystem &calendar,
+                  const std::vector<DayNote> &notes)
 {
     const engine::MonthWeeks m = engine::monthWeeks(year, month, calendar);
     // The week column shaded and in smaller type, as on the printed page.
@@ -102,16 +145,29 @@ QString monthHtml(int year, int month, bool weekNumbers, const engine::CalendarS
                         .arg(isoWeekOf(m, week, calendar));
         for (int column = 0; column < 7; ++column) {
             const int day = m.dayAt(week, column);
-            html += day ? QStringLiteral("<td align=\"right\">%1</td>").arg(day) : QStringLiteral("<td></td>");
+            if (day == 0)
+                html += QStringLiteral("<td></td>");
+            else if (isDayOff(notes, day))
+                html += QStringLiteral("<td align=\"right\" style=\"color:%1\"><b>%2</b></td>")
+                            .arg(holidayInk().name())
+                            .arg(day);
+            else
+                html += QStringLiteral("<td align=\"right\">%1</td>").arg(day);
         }
         html += QStringLiteral("</tr>\n");
     }
     html += QStringLiteral("</table>\n");
+    if (const QStringList lines = listLines(notes); !lines.isEmpty()) {
+        QStringList escaped;
+        for (const QString &line : lines)
+            escaped << line.trimmed().toHtmlEscaped();
+        html += QStringLiteral("<p>%1</p>\n").arg(escaped.join(QStringLiteral("<br>\n")));
+    }
     return html;
 }
 
 void paintMonth(QPainter &painter, const QRect &page, int year, int month, bool weekNumbers,
-                const engine::CalendarSystem &calendar)
+                const engine::CalendarSystem &calendar, const std::vector<DayNote> &notes)
 {
     const engine::MonthWeeks m = engine::monthWeeks(year, month, calendar);
     painter.save();
@@ -121,7 +177,12 @@ void paintMonth(QPainter &painter, const QRect &page, int year, int month, bool 
     // the lines on the cells' edges lie half outside them, and stay on `page`.
     // The week column goes left of Monday, the whole table centred and the
     // title over all of it.
-    constexpr double rows = 1 + 0.5 + 6;
+    // The list of holidays under it in two columns, a line a quarter of a week high.
+    const QStringList lines = listLines(notes);
+    constexpr double listLine = 0.25;
+    const qsizetype perColumn = (lines.size() + 1) / 2; // the first column takes the odd one
+    const auto listRows = static_cast<double>(perColumn);
+    const double rows = 1 + 0.5 + 6 + (lines.isEmpty() ? 0 : listLine * (1 + listRows));
     const double columns = 7 + (weekNumbers ? weekWidth : 0);
     const QRectF area(page);
     const double lineWidth = std::max(1.0, cellIn(area.size(), columns, rows).width() / 150);
@@ -208,18 +269,49 @@ void paintMonth(QPainter &painter, const QRect &page, int year, int month, bool 
             painter.setPen(line);
             painter.drawRect(cell);
             if (const int day = m.dayAt(week, column)) {
-                // Sundays in red, as in the window.
-                painter.setPen(column == 6 ? QColor(255, 0, 0) : QColor(Qt::black));
+                // Sundays in red, as in the window; holidays in theirs, with
+                // the window's triangle in the corner and the own days' dot.
+                const bool dayOff = isDayOff(notes, day);
+                painter.setPen(dayOff ? holidayInk() : column == 6 ? QColor(255, 0, 0) : QColor(Qt::black));
                 painter.setFont(dayFont);
                 painter.drawText(cell.adjusted(padding, padding / 2, -padding, 0), Qt::AlignLeft | Qt::AlignTop,
                                  QString::number(day));
+                const double side = cellHeight * 0.2;
+                const QRectF corner(cell.right() - padding - side, cell.top() + padding, side, side);
+                painter.setPen(Qt::NoPen);
+                if (dayOff) {
+                    painter.setBrush(holidayInk());
+                    painter.drawPolygon(QPolygonF{corner.topLeft(), corner.topRight(), corner.bottomRight()});
+                }
+                if (isOwnDay(notes, day)) {
+                    painter.setBrush(Qt::black);
+                    painter.drawEllipse(corner.translated(0, side * 1.3));
+                }
+                painter.setBrush(Qt::NoBrush);
             }
+        }
+    }
+    if (!lines.isEmpty()) {
+        // Two columns under the days, the first one filled first.
+        QFont listFont = dayFont;
+        listFont.setPixelSize(std::max(1, static_cast<int>(cellHeight * listLine * 0.7)));
+        painter.setFont(listFont);
+        painter.setPen(Qt::black);
+        const double top = origin.y() + headerHeight + 6 * cellHeight + listLine * cellHeight;
+        const double half = 3.5 * cellWidth;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const QRectF place(origin.x() + (i < perColumn ? 0 : half),
+                               top + static_cast<double>(i % perColumn) * listLine * cellHeight, half - padding,
+                               listLine * cellHeight);
+            painter.drawText(place, Qt::AlignLeft | Qt::AlignVCenter,
+                             QFontMetricsF(listFont).elidedText(lines.at(i), Qt::ElideRight, place.width()));
         }
     }
     painter.restore();
 }
 
-QString monthPlainText(int year, int month, bool weekNumbers, const engine::CalendarSystem &calendar)
+QString monthPlainText(int year, int month, bool weekNumbers, const engine::CalendarSystem &calendar,
+                       const std::vector<DayNote> &notes)
 {
     engine::TextOptions options;
     options.weekNumbers = weekNumbers;
@@ -241,5 +333,8 @@ QString monthPlainText(int year, int month, bool weekNumbers, const engine::Cale
                                                          "the week numbers' header in copied text, two letters at most")
                                  .toStdString();
     }
-    return QString::fromStdString(engine::monthText(year, month, options));
+    QString text = QString::fromStdString(engine::monthText(year, month, options));
+    if (const QStringList lines = listLines(notes); !lines.isEmpty())
+        text += QLatin1Char('\n') + lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    return text;
 }

@@ -6,11 +6,19 @@
 // 8601 number, shaded and in smaller type than the days so that no week
 // reads as a day on a black-and-white print. Both are in the calendar system
 // the window shows (a switch's gap as the window has it).
+//
+// The month's public holidays and the person's own days (`notes`, as the
+// window found them) are marked as in the window, the holidays' numbers in
+// red with a corner triangle and the own days with a dot, and listed under
+// the grid, a day and its name a line ("3  Day of German Unity").
 #pragma once
 
+#include "calendar/monthholidays.h"
 #include "engine/systems.h"
 
 #include <QString>
+
+#include <vector>
 
 class QPainter;
 class QRect;
@@ -18,16 +26,19 @@ class QRect;
 // A table a word processor takes as one: the title across all columns, the
 // weekday names, then one row a week.
 [[nodiscard]] QString monthHtml(int year, int month, bool weekNumbers = false,
-                                const engine::CalendarSystem &calendar = {});
+                                const engine::CalendarSystem &calendar = {}, const std::vector<DayNote> &notes = {});
 
 // The month as plain text, as the command line's --text prints it, its title
 // and weekdays in the language the windows speak.
 [[nodiscard]] QString monthPlainText(int year, int month, bool weekNumbers = false,
-                                     const engine::CalendarSystem &calendar = {});
+                                     const engine::CalendarSystem &calendar = {},
+                                     const std::vector<DayNote> &notes = {});
 
 // The title above the grid with its weekday header, as large as `page` allows
 // and centred on it. The grid has six weeks whatever the month, as on the
 // screen: every month takes the same place on the page (half a column
 // wider with the week numbers, the title centred over the whole table).
+// The list of holidays, when there is one, goes under the grid, the whole
+// centred on `page`.
 void paintMonth(QPainter &painter, const QRect &page, int year, int month, bool weekNumbers = false,
-                const engine::CalendarSystem &calendar = {});
+                const engine::CalendarSystem &calendar = {}, const std::vector<DayNote> &notes = {});

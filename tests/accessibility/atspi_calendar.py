@@ -18,7 +18,8 @@ With --first-month it starts the program on October 1582 under the 1582
 switch, without the splash, and reads every day cell of that first month with
 no key pressed: each says what its day is (the 4th and the 15th, either side
 of the gap, among them), however the accessibility bus and the first drawing
-were ordered.
+were ordered. Then, with Germany's holidays chosen in the preferences, it
+goes to 3 October 1990 with Ctrl+G and hears the holiday named before the date.
 
 With --browser it closes the frame instead and reads the site browser that
 opens: every object a screen reader meets in it has a name and is shown, up
@@ -137,6 +138,11 @@ def inner(program, part):
     global OPENED
     OPENED = datetime.date.today()  # the month it opens on, should midnight pass meanwhile
     arguments = ["--no-splash", "--reform=1582", "10", "1582"] if part == "--first-month" else []
+    if part == "--first-month":
+        # Germany's public holidays, as the person chose them before.
+        os.makedirs(os.path.join(config, "temporia"))
+        with open(os.path.join(config, "temporia", "temporia.conf"), "w", encoding="utf-8") as conf:
+            conf.write("[General]\nversion=1\n\n[calendar]\nholidays=DE\n")
     proc = subprocess.Popen([program, *arguments], env=env)
     try:
         if part == "--browser":
@@ -270,6 +276,34 @@ def read_the_first_month(pyatspi, proc):
     fourth = next(c for c in grid if c.queryText().getText(0, -1) == "4")
     fifteenth = next(c for c in grid if c.queryText().getText(0, -1) == "15")
     print(f"with no key pressed, read the 4th as {fourth.description!r} and the 15th as {fifteenth.description!r}")
+
+    # A public holiday: Ctrl+G to 3 October 1990, whose description names it before the date.
+    def focused():
+        nodes = [n for n in walk(main) if n.getState().contains(pyatspi.STATE_FOCUSED)]
+        return nodes[-1] if nodes else None
+
+    def on_cell():
+        node = focused()
+        return node is not None and node.getRoleName() == "text" and node.parent is not None \
+            and node.parent.getRoleName() != "combo box"
+
+    holiday = "public holiday: German Unity Day; Wednesday, 3 October 1990, "
+    for attempt in range(3):
+        wait_for("the focus on a cell", on_cell, seconds=5)
+        key("ctrl+g")
+        try:
+            wait_for("the date field to take the focus", lambda: not on_cell(), seconds=5)
+            typed("3 October 1990")
+            key("Return")
+            wait_for("3 October 1990 described as a holiday",
+                     lambda: on_cell() and focused().description.startswith(holiday), seconds=10)
+            break
+        except Failure:
+            key("Escape")
+            if attempt == 2:
+                node = focused()
+                raise Failure(f"3 October 1990 is described as {node.description if node else None!r}") from None
+    print(f'pressed Ctrl+G, typed "3 October 1990" and Enter: heard {focused().description!r}')
     return 0
 
 

@@ -593,6 +593,64 @@ private slots:
         }
     }
 
+    // With holidays shown, the copied text, the table and the printed page
+    // list the month's days off and the person's own days under the month
+    // (observances stay out, as the grid does not mark them); the table's
+    // and the page's holiday numbers stand in the holiday red.
+    void copyAndPrintNameTheHolidays()
+    {
+        static const engine::ParsedHolidayRules own = engine::parseHolidayRules("14 December: Pay day\n");
+        Fixture fx;
+        fx.doubles.preferences.setHolidaysForThisRun(QStringLiteral("DE"));
+        Form1 &f = testing::shownCalendar();
+        f.setOwnDays(&own.rules);
+        f.showMonth(2026, 12);
+        f.text1[10]->setFocus();
+        QTest::keyClick(f.text1[10], Qt::Key_C, Qt::ControlModifier);
+        const QMimeData *data = QApplication::clipboard()->mimeData();
+        const QStringList list{QStringLiteral("14  Pay day (my day)"), QStringLiteral("25  Christmas Day"),
+                               QStringLiteral("26  Second Day of Christmas")};
+        QCOMPARE(data->text(), QString::fromStdString(engine::monthText(2026, 12)) + QLatin1Char('\n')
+                                   + list.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+        QVERIFY(data->html().contains(QStringLiteral("<td align=\"right\" style=\"color:#c00000\"><b>25</b></td>")));
+        QVERIFY(!data->html().contains(QStringLiteral("<b>24</b>")));
+        QTextDocument pasted;
+        pasted.setHtml(data->html());
+        // A line a day under the table.
+        const QStringList lines =
+            pasted.toPlainText().replace(QChar::LineSeparator, QLatin1Char('\n')).trimmed().split(QLatin1Char('\n'));
+        QCOMPARE(lines.mid(lines.size() - 3),
+                 (QStringList{"14 Pay day (my day)", "25 Christmas Day", "26 Second Day of Christmas"}));
+
+        QTest::keyClick(f.text1[10], Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(fx.dialogs.setUps, 1);
+        const PrintedPage page = readPage(fx.dialogs.file);
+        QCOMPARE(page.pages, 1);
+        QCOMPARE(page.rows.size(), 8);
+        QCOMPARE(page.text(4, 4), QStringLiteral("25"));
+        // Under the grid in two columns: the words, whatever their order.
+        QStringList under = PrintedPage::join(page.stray).split(QLatin1Char(' '));
+        QStringList listed = list.join(QLatin1Char(' ')).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        under.sort();
+        listed.sort();
+        QCOMPARE(under, listed);
+        QVERIFY(std::all_of(page.stray.begin(), page.stray.end(),
+                            [&](const auto &word) { return word.box.top() > page.rows.last(); }));
+        // The holiday's triangle in the top right corner of the 25th, and of no other day.
+        auto inkInCorner = [&](int row, int column) {
+            const QRect cell = page.cell(row, column).adjusted(4, 4, -4, -4);
+            int ink = 0;
+            for (int y = cell.top(); y < cell.top() + cell.height() / 3; ++y) {
+                for (int x = cell.right() - cell.width() / 3; x <= cell.right(); ++x)
+                    ink += qGray(page.image.pixel(x, y)) < 128;
+            }
+            return ink;
+        };
+        QVERIFY(inkInCorner(4, 4) > 10);
+        QCOMPARE(inkInCorner(4, 3), 0);
+        f.setOwnDays(nullptr);
+    }
+
     // On the cells and the weekday headers, in place of a text box's own menu;
     // going to a date (dategoto.h) first.
     void contextMenuOffersCopyAndPrint_data()
@@ -601,7 +659,7 @@ private slots:
         QTest::addColumn<QStringList>("entries");
         const QStringList month{"&Go to date...", "&Edit My Days...", "-",
                                 "&Copy month",    "&Print month...",  "Print pre&view..."};
-        const QStringList help{"-", "&Week numbers", "Ca&lendar", "-", "&Help"};
+        const QStringList help{"-", "&Week numbers", "Ca&lendar", "Holida&ys", "-", "&Help"};
         QTest::newRow("locked cell") << QStringLiteral("cell 3") << month + help;
         QTest::newRow("weekday header") << QStringLiteral("header") << month + help;
         QTest::newRow("cell that takes notes")

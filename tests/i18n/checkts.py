@@ -52,7 +52,7 @@ SAME_WORDS = {
 MENU = [("DateGoto", "&Go to date..."), ("OwnDaysActions", "&Edit My Days..."), ("MonthActions", "&Copy month"),
         ("MonthActions", "&Print month..."), ("MonthActions", "Print pre&view..."), ("MonthActions", "Cu&t"),
         ("MonthActions", "C&opy"), ("MonthActions", "P&aste"), ("MonthActions", "&Week numbers"),
-        ("CalendarMenu", "Ca&lendar"), ("MonthActions", "&Help")]
+        ("CalendarMenu", "Ca&lendar"), ("HolidayMenu", "Holida&ys"), ("MonthActions", "&Help")]
 
 PLACEHOLDER = re.compile(r"%L?(?:\d+|n)")
 TAG = re.compile(r"</?([a-z0-9]+)")

@@ -382,8 +382,8 @@ private slots:
         QCOMPARE(weeks.section(QLatin1Char('\n'), 0, 0), QStringLiteral("   ") + head.section(QLatin1Char('\n'), 0, 0));
     }
 
-    // Every item of the grid's menu and of its Calendar submenu is reached
-    // by a letter of its own.
+    // Every item of the grid's menu and of its Calendar and Holidays
+    // submenus is reached by a letter of its own.
     void menusHaveAccessKeys_data() { addLanguages(); }
     void menusHaveAccessKeys()
     {
@@ -398,15 +398,22 @@ private slots:
         QApplication::sendEvent(cell, &event);
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         QVERIFY(menu);
-        QMenu *systems = nullptr;
-        for (const QAction *action : menu->actions())
-            systems = action->menu() ? action->menu() : systems;
-        QVERIFY(systems);
-        systems->popup(menu->geometry().topRight()); // fills it
-        QVERIFY(systems->actions().size() >= 7);
-        QVERIFY(menu->actions().size() >= 13);
-        const QStringList problems = accessKeyProblems(*menu) + accessKeyProblems(*systems);
-        systems->close();
+        // The submenus: the calendar systems, then the holidays.
+        QList<QMenu *> submenus;
+        for (const QAction *action : menu->actions()) {
+            if (action->menu())
+                submenus << action->menu();
+        }
+        QCOMPARE(submenus.size(), 2);
+        QVERIFY(menu->actions().size() >= 14);
+        QStringList problems = accessKeyProblems(*menu);
+        for (QMenu *submenu : submenus) {
+            submenu->popup(menu->geometry().topRight()); // fills it
+            problems += accessKeyProblems(*submenu);
+            submenu->close();
+        }
+        QVERIFY(submenus.first()->actions().size() >= 7);
+        QVERIFY(submenus.last()->actions().size() >= 2);
         menu->close();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
