@@ -1,5 +1,7 @@
 #include "monthholidays.h"
 
+#include "owndays.h"
+
 #include "language.h"
 
 #include <QCoreApplication>
@@ -166,7 +168,8 @@ const std::vector<DayNote> &MonthHolidays::find(int year, int month, const engin
                 const DayNote::Kind kind = own            ? DayNote::Kind::OwnDay
                                            : h.isDayOff() ? DayNote::Kind::DayOff
                                                           : DayNote::Kind::Observance;
-                m_notes.push_back({day, kind, fromUtf8(engine::holidayName(rules, h, language))});
+                m_notes.push_back(
+                    {day, kind, own ? ownDayName(rules, h) : fromUtf8(engine::holidayName(rules, h, language))});
             }
         }
     };

@@ -85,7 +85,7 @@ QStringList holidayMenuTexts(Form1 &f)
 const engine::HolidayRules &ownDayRules()
 {
     static const engine::ParsedHolidayRules parsed =
-        engine::parseHolidayRules("3 October: Mum's birthday\n3 October: Wedding day\n14 July: Pay day\n");
+        engine::parseOwnDays("3 October: Mum's birthday (1975)\n3 October: Wedding day\n14 July: Pay day\n");
     return parsed.rules;
 }
 
@@ -225,7 +225,8 @@ private slots:
         QTest::addColumn<int>("day");
         QTest::addColumn<QString>("names");
         QTest::newRow("holiday and two own days")
-            << 10 << 3 << "public holiday: German Unity Day; my day: Mum's birthday; my day: Wedding day; Saturday";
+            << 10 << 3
+            << "public holiday: German Unity Day; my day: Mum's birthday, 51 years; my day: Wedding day; Saturday";
         QTest::newRow("observance") << 12 << 24 << "observance: Christmas Eve; Thursday";
         QTest::newRow("own day alone") << 7 << 14 << "my day: Pay day; Tuesday";
         QTest::newRow("nothing") << 10 << 2 << "Friday";
