@@ -407,8 +407,9 @@ private slots:
         QVERIFY(f->doubles.messages.shown.empty());
     }
 
-    // The program's site: every page titled, every link leads to a page of it,
-    // and every page can be reached from every other.
+    // The program's site: every page titled, every link leads to a page of it
+    // (and to a part of that page that is there), and every page can be
+    // reached from every other.
     void siteLinksHoldTogether()
     {
         const QDir site(QStringLiteral(":/site"));
@@ -426,8 +427,16 @@ private slots:
             QVERIFY2(title.match(html).hasMatch(), qPrintable(page));
             QStringList linked;
             for (const QRegularExpressionMatch &m : href.globalMatch(html)) {
-                const QString target = m.captured(1);
+                // A link to a part of a page names an id that page has.
+                const QString target = m.captured(1).section(QLatin1Char('#'), 0, 0);
+                const QString part = m.captured(1).section(QLatin1Char('#'), 1);
                 QVERIFY2(!target.contains(QLatin1Char(':')) && site.exists(target), qPrintable(page + u' ' + target));
+                if (!part.isEmpty()) {
+                    QFile linkedPage(site.filePath(target));
+                    QVERIFY(linkedPage.open(QIODevice::ReadOnly));
+                    QVERIFY2(QString::fromUtf8(linkedPage.readAll()).contains(QStringLiteral("id=\"%1\"").arg(part)),
+                             qPrintable(page + u' ' + m.captured(1)));
+                }
                 linked << target;
             }
             for (const QString &other : pages)
