@@ -36,4 +36,6 @@ cmake --build --preset "$preset"
 if [ "$action" = run ]; then
     exec "build/$preset/bin/temporia"
 fi
-QT_QPA_PLATFORM=offscreen ctest --preset "$preset"
+# Two tests at a time, as the suite is checked to hold its verdict under load
+# (each real-window test has its own screen and session bus).
+QT_QPA_PLATFORM=offscreen ctest --preset "$preset" -j 2
