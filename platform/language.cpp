@@ -122,4 +122,14 @@ QString siteFolder()
     return inEnglish() ? QString() : g_language + QLatin1Char('/');
 }
 
+QString timeLocaleName()
+{
+    for (const char *variable : {"LC_ALL", "LC_TIME", "LANG"}) {
+        QString name = qEnvironmentVariable(variable);
+        if (!name.isEmpty())
+            return name;
+    }
+    return {};
+}
+
 } // namespace rt

@@ -55,6 +55,11 @@ void chooseLanguage(const QString &requested = {});
 // language's main one.
 [[nodiscard]] QLocale localeOf(const QString &code);
 
+// The name of the locale dates are written in, as the C library picks it:
+// LC_ALL, else LC_TIME, else LANG, the first of them set ("de_DE.UTF-8");
+// empty when none is.
+[[nodiscard]] QString timeLocaleName();
+
 // Where the pages of the program's site are in the language chosen: "" for
 // English, "de/" for German, under the site's folder.
 [[nodiscard]] QString siteFolder();

@@ -8,20 +8,12 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
 QString fromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// A variable of the locale, unset where empty (as the C library takes them).
-const char *localeVariable(const char *name)
-{
-    const char *value = std::getenv(name);
-    return value != nullptr && *value != '\0' ? value : nullptr;
 }
 
 } // namespace
@@ -75,13 +67,7 @@ const MonthHolidays::Year &MonthHolidays::yearOf(int year, const engine::Calenda
 
 QString MonthHolidays::localeCountry()
 {
-    // The locale dates are written in, as the C library picks it.
-    const char *locale = localeVariable("LC_ALL");
-    if (locale == nullptr)
-        locale = localeVariable("LC_TIME");
-    if (locale == nullptr)
-        locale = localeVariable("LANG");
-    return locale == nullptr ? QString() : QString::fromStdString(engine::holidayCountryOfLocale(locale));
+    return QString::fromStdString(engine::holidayCountryOfLocale(rt::timeLocaleName().toStdString()));
 }
 
 void MonthHolidays::resolve() const

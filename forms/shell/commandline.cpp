@@ -441,12 +441,7 @@ QString chosenHolidays()
     QString chosen = rt::Preferences(rt::Preferences::standardFile()).holidays();
     if (!chosen.isEmpty())
         return chosen;
-    for (const char *variable : {"LC_ALL", "LC_TIME", "LANG"}) {
-        const QString name = qEnvironmentVariable(variable);
-        if (!name.isEmpty())
-            return QString::fromStdString(engine::holidayCountryOfLocale(name.toStdString()));
-    }
-    return {};
+    return QString::fromStdString(engine::holidayCountryOfLocale(rt::timeLocaleName().toStdString()));
 }
 
 QString notAHolidayRegion(const QString &code)
