@@ -404,16 +404,18 @@ void Form1::chooseHolidays(const QString &code)
 {
     rt::services().preferences->setHolidays(code);
     m_holidays.choose(code);
-    if (m_shownMonth == 0)
-        return;
-    m_holidays.find(m_shownYear, m_shownMonth, m_calendar);
-    markHolidays();
-    emit drawn();
+    remarkHolidays();
 }
 
 void Form1::setOwnDays(const engine::HolidayRules *rules)
 {
     m_holidays.setOwnDays(rules);
+    remarkHolidays();
+}
+
+// The month shown marked anew after a change of what is marked.
+void Form1::remarkHolidays()
+{
     if (m_shownMonth == 0)
         return;
     m_holidays.find(m_shownYear, m_shownMonth, m_calendar);

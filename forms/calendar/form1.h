@@ -111,6 +111,7 @@ private:
     // Marks the days off and the person's own days of the month shown, as
     // found for it.
     void markHolidays();
+    void remarkHolidays();
     // Takes the calendar system named (the remembered one at load); a name
     // that names none leaves this program's own calendar.
     bool useCalendar(const QString &name);
