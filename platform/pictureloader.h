@@ -1,13 +1,18 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QPixmap>
 #include <QString>
 
 namespace rt {
 
+// The bytes of a picture file as its reader takes them: a file packed with
+// xz (its name ends in ".xz") unpacked. Empty when it is missing or damaged.
+[[nodiscard]] QByteArray readPictureFile(const QString &path);
+
 // A picture from the program's resources, decoded once by Qt's image
-// reader for the format its suffix names. Bitmaps with a colour table keep
+// reader for the format its suffix names (".bmp.xz": a packed bitmap). Bitmaps with a colour table keep
 // their own depth (an 8-bit photograph takes one byte a pixel, not four).
 // A null image when the file is missing or damaged.
 [[nodiscard]] QImage loadPicture(const QString &path);

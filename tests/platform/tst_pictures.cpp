@@ -1,11 +1,13 @@
-// The bitmaps compiled into the program (photographs, toolbar pictures) as
-// loadPicture() decodes them, against what their files hold, read here
-// byte by byte: the same size, each pixel's colour, and the depth they are
-// kept at (one byte a pixel with their colour table, not four).
+// The bitmaps compiled into the program (photographs, most packed with xz,
+// and toolbar pictures) as loadPicture() decodes them, against what their
+// files hold, read here byte by byte: the same size, each pixel's colour,
+// and the depth they are kept at (one byte a pixel with their colour table,
+// not four).
 #include "pictureloader.h"
 
 #include <QDirIterator>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 
@@ -33,11 +35,10 @@ struct FileBitmap {
 
 FileBitmap readFile(const QString &path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
     FileBitmap b;
-    b.file = f.readAll();
+    b.file = rt::readPictureFile(path);
+    if (b.file.size() < 54)
+        return {};
     const auto *data = reinterpret_cast<const uchar *>(b.file.constData());
     b.offset = qFromLittleEndian<quint32>(data + 10);
     b.width = qFromLittleEndian<qint32>(data + 18);
@@ -61,7 +62,8 @@ private slots:
     void bitmaps_data()
     {
         QTest::addColumn<QString>("path");
-        QDirIterator it(QStringLiteral(":/"), {QStringLiteral("*.bmp")}, QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(QStringLiteral(":/"), {QStringLiteral("*.bmp"), QStringLiteral("*.bmp.xz")}, QDir::Files,
+                        QDirIterator::Subdirectories);
         int found = 0;
         while (it.hasNext()) {
             const QString path = it.next();
@@ -93,6 +95,28 @@ private slots:
                                          .arg(image.pixel(x, y), 8, 16)
                                          .arg(file.pixel(x, y), 8, 16)));
             }
+        }
+    }
+
+    // A packed photograph damaged or cut short is no picture: nothing
+    // half-unpacked reaches the reader.
+    void damagedPackedPicture()
+    {
+        QFile photo(QStringLiteral(":/photos/photo0.bmp.xz"));
+        QVERIFY(photo.open(QIODevice::ReadOnly));
+        const QByteArray packed = photo.readAll();
+        QVERIFY(!rt::readPictureFile(photo.fileName()).isEmpty());
+        QByteArray flipped = packed;
+        flipped[flipped.size() / 2] = char(flipped[flipped.size() / 2] ^ 0x40);
+        for (const QByteArray &bad : {packed.left(packed.size() / 2), flipped, QByteArray("not xz")}) {
+            QTemporaryDir dir;
+            const QString path = dir.filePath(QStringLiteral("photo.bmp.xz"));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bad);
+            file.close();
+            QVERIFY(rt::readPictureFile(path).isEmpty());
+            QVERIFY(rt::loadPicture(path).isNull());
         }
     }
 };

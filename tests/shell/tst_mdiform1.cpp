@@ -1,6 +1,7 @@
 #include "browser/frmbrowser.h"
 #include "calendar/form1.h"
 #include "doubles.h"
+#include "pictureloader.h"
 #include "resourcenames.h"
 #include "shell/mdiform1.h"
 #include "webdouble.h"
@@ -349,9 +350,8 @@ private slots:
         QFETCH(int, index);
         QFETCH(QSize, size);
         QFETCH(int, bytes);
-        QFile file(QStringLiteral(":/photos/photo%1.bmp").arg(index));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray bmp = file.readAll();
+        const QString name = resourcenames::photograph(index);
+        const QByteArray bmp = rt::readPictureFile(name);
         QCOMPARE(bmp.size(), bytes);
         auto u32 = [&](int at) { return qFromLittleEndian<quint32>(bmp.constData() + at); };
         auto u16 = [&](int at) { return qFromLittleEndian<quint16>(bmp.constData() + at); };
@@ -370,7 +370,7 @@ private slots:
         QCOMPARE(held.size(), size);
         QCOMPARE(held.format(), QImage::Format_Indexed8);
         QCOMPARE(held.convertToFormat(QImage::Format_RGB32),
-                 QImage(file.fileName()).convertToFormat(QImage::Format_RGB32));
+                 QImage::fromData(bmp, "BMP").convertToFormat(QImage::Format_RGB32));
     }
 };
 
