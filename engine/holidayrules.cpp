@@ -5,8 +5,22 @@
 #include <cctype>
 #include <charconv>
 
+// Marks a reason for the program's translations (lupdate finds it by this
+// name): the windows look its text up in that context. The engine itself
+// has no Qt and keeps the English text.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
+
 namespace engine {
 namespace {
+
+// Why a line cannot be read, as HolidayParseError keeps it: the text, with
+// %1, %2 ... for the words of the line, and those words.
+struct Reason {
+    std::string_view text;
+    std::vector<std::string> arguments;
+};
 
 constexpr std::array<std::string_view, 12> monthNames{"january",   "february", "march",    "april",
                                                       "may",       "june",     "july",     "august",
@@ -119,20 +133,20 @@ bool isCleanUtf8(std::string_view s)
     return true;
 }
 
-// A word quoted in a reason: shortened, so that a long line stays one line,
-// and each byte that is no character shown as U+FFFD, so that the reason is
-// whole UTF-8 whatever the line held.
+// A word of the line quoted in a reason: shortened, so that a long line
+// stays one line, and each byte that is no character shown as U+FFFD, so
+// that the reason is whole UTF-8 whatever the line held.
 std::string quoted(std::string_view word)
 {
     constexpr std::size_t longest = 40;
-    std::string out = "'";
+    std::string out;
     std::size_t i = 0;
     for (std::size_t shown = 0; i < word.size() && shown < longest; ++shown) {
         const std::size_t length = characterAt(word.substr(i));
         out += length == 0 ? std::string_view("\xEF\xBF\xBD") : word.substr(i, length);
         i += std::max<std::size_t>(length, 1);
     }
-    return out + (i < word.size() ? "...'" : "'");
+    return out + (i < word.size() ? "..." : "");
 }
 
 std::optional<int> wholeNumber(std::string_view s, int largest)
@@ -158,7 +172,7 @@ template <std::size_t N> std::optional<int> indexIn(const std::array<std::string
 }
 
 // Words, numbers and the signs + and -, as a rule's day is written.
-std::optional<std::vector<std::string_view>> tokens(std::string_view s, std::string &error)
+std::optional<std::vector<std::string_view>> tokens(std::string_view s, Reason &error)
 {
     std::vector<std::string_view> out;
     std::size_t i = 0;
@@ -181,17 +195,12 @@ std::optional<std::vector<std::string_view>> tokens(std::string_view s, std::str
             std::size_t j = i + 1;
             while (j < s.size() && (static_cast<unsigned char>(s[j]) & 0xc0U) == 0x80U)
                 ++j;
-            error = "unexpected " + quoted(s.substr(i, j - i));
+            error = {QT_TRANSLATE_NOOP("HolidayReader", "unexpected '%1'"), {quoted(s.substr(i, j - i))}};
             return std::nullopt;
         }
     }
     return out;
 }
-
-// Short enough that a reason quoting the day stays a line: '15th of every
-// month' stands for the forms of Fixed days, 'Easter + 1' for the offsets.
-const std::string dayHelp = "a day is written as '1 January', '15th of every month', 'first Monday of May', "
-                            "'last Friday of every month', 'Easter + 1' or 'Wednesday before 23 November'";
 
 bool isOrdinalSuffix(std::string_view word)
 {
@@ -200,7 +209,7 @@ bool isOrdinalSuffix(std::string_view word)
 }
 
 // "[WEEKDAY (on or after | after | on or before | before)] BASE [(+|-) DAYS]"
-std::optional<DayRule> dayRule(std::string_view text, std::string &error)
+std::optional<DayRule> dayRule(std::string_view text, Reason &error)
 {
     const auto words = tokens(text, error);
     if (!words)
@@ -212,7 +221,8 @@ std::optional<DayRule> dayRule(std::string_view text, std::string &error)
     // "of May" or "of every month" at `at`: the month, or nothing said when there is none.
     const auto ofMonth = [&](std::string_view after) {
         if (word(at) != "of") {
-            error = "'of' and a month must follow " + quoted(after);
+            //: The words in quotes, but for the one from the line, are written so in every language.
+            error = {QT_TRANSLATE_NOOP("HolidayReader", "'of' and a month must follow '%1'"), {quoted(after)}};
             return false;
         }
         if (word(at + 1) == "every" && word(at + 2) == "month") {
@@ -222,7 +232,7 @@ std::optional<DayRule> dayRule(std::string_view text, std::string &error)
             rule.month = *month;
             at += 2;
         } else {
-            error = "no month after 'of'";
+            error = {QT_TRANSLATE_NOOP("HolidayReader", "no month after 'of'"), {}};
             return false;
         }
         return true;
@@ -243,7 +253,15 @@ std::optional<DayRule> dayRule(std::string_view text, std::string &error)
 
     const std::string first = word(at);
     if (at >= w.size()) {
-        error = "no day: " + dayHelp;
+        // Short enough that a reason quoting the day stays a line: '15th of
+        // every month' stands for the forms of Fixed days, 'Easter + 1' for
+        // the offsets.
+        //: The days in quotes are written so in every language: the file's words are English.
+        error = {
+            QT_TRANSLATE_NOOP("HolidayReader",
+                              "no day: a day is written as '1 January', '15th of every month', 'first Monday of "
+                              "May', 'last Friday of every month', 'Easter + 1' or 'Wednesday before 23 November'"),
+            {}};
         return std::nullopt;
     }
     if (first == "easter" || (first == "orthodox" && word(at + 1) == "easter")) {
@@ -263,7 +281,7 @@ std::optional<DayRule> dayRule(std::string_view text, std::string &error)
         rule.nth = ordinal ? *ordinal : DayRule::lastNth;
         const auto weekday = at + 1 < w.size() ? indexIn(weekdayNames, w[at + 1]) : std::nullopt;
         if (!weekday) {
-            error = "no weekday after " + quoted(w[at]);
+            error = {QT_TRANSLATE_NOOP("HolidayReader", "no weekday after '%1'"), {quoted(w[at])}};
             return std::nullopt;
         }
         rule.baseWeekday = *weekday;
@@ -297,7 +315,12 @@ std::optional<DayRule> dayRule(std::string_view text, std::string &error)
             at = dayAt + (suffix ? 2 : 1);
         }
         if (!month || !day) {
-            error = quoted(trimmed(text)) + " is no day: " + dayHelp;
+            //: The days in quotes, but for the one from the line, are written so in every language.
+            error = {QT_TRANSLATE_NOOP("HolidayReader",
+                                       "'%1' is no day: a day is written as '1 January', '15th of every month', "
+                                       "'first Monday of May', 'last Friday of every month', 'Easter + 1' or "
+                                       "'Wednesday before 23 November'"),
+                     {quoted(trimmed(text))}};
             return std::nullopt;
         }
         // 29 February stays: it comes in leap years; the 31st of every month
@@ -305,7 +328,9 @@ std::optional<DayRule> dayRule(std::string_view text, std::string &error)
         constexpr std::array<int, 12> longest{31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
         const int most = *month == DayRule::everyMonth ? 31 : longest[static_cast<std::size_t>(*month - 1)];
         if (*day < 1 || *day > most) {
-            error = quoted(monthWord) + " has no day " + std::string(dayWord);
+            //: A month as the line names it, then a number: 'April' has no day 31
+            error = {QT_TRANSLATE_NOOP("HolidayReader", "'%1' has no day %2"),
+                     {quoted(monthWord), std::string(dayWord)}};
             return std::nullopt;
         }
         rule.base = DayRule::Base::Fixed;
@@ -316,29 +341,38 @@ std::optional<DayRule> dayRule(std::string_view text, std::string &error)
     if (at < w.size() && (w[at] == "+" || w[at] == "-")) {
         const auto days = at + 1 < w.size() ? wholeNumber(w[at + 1], maxOffset) : std::nullopt;
         if (!days) {
-            error = "a number of days from 0 to " + std::to_string(maxOffset) + " must follow " + quoted(w[at]);
+            //: After the greatest number, the sign from the line, + or -
+            error = {QT_TRANSLATE_NOOP("HolidayReader", "a number of days from 0 to %1 must follow '%2'"),
+                     {std::to_string(maxOffset), quoted(w[at])}};
             return std::nullopt;
         }
         rule.offset = w[at] == "+" ? *days : -*days;
         at += 2;
     }
     if (at < w.size()) {
-        error = "unexpected " + quoted(w[at]) + " after the day";
+        error = {QT_TRANSLATE_NOOP("HolidayReader", "unexpected '%1' after the day"), {quoted(w[at])}};
         // "14 July 1975": a year where the day ends.
-        if (std::isdigit(static_cast<unsigned char>(w[at][0])) != 0)
-            error += ": years come after a comma, as '14 July, 1975-', or in brackets after a name of your own "
-                     "days, as '14 July: Mum's birthday (1975)'";
+        if (std::isdigit(static_cast<unsigned char>(w[at][0])) != 0) {
+            //: The days in quotes are written so in every language; the name may be translated.
+            error.text = QT_TRANSLATE_NOOP("HolidayReader",
+                                           "unexpected '%1' after the day: years come after a comma, as '14 July, "
+                                           "1975-', or in brackets after a name of your own days, as '14 July: "
+                                           "Mum's birthday (1975)'");
+        }
         return std::nullopt;
     }
     return rule;
 }
 
 // "1954-1990", "1990-", "-1994", "2017", several apart by spaces.
-std::optional<std::vector<YearRange>> yearRanges(std::string_view text, std::string &error)
+std::optional<std::vector<YearRange>> yearRanges(std::string_view text, Reason &error)
 {
     std::vector<YearRange> out;
     const auto fail = [&](std::string_view part) {
-        error = quoted(part) + " are no years: years are written 1954-1990, 1990-, -1994 or 2017, from 0 to 9999";
+        error = {
+            QT_TRANSLATE_NOOP("HolidayReader",
+                              "'%1' are no years: years are written 1954-1990, 1990-, -1994 or 2017, from 0 to 9999"),
+            {quoted(part)}};
         return std::nullopt;
     };
     while (!(text = trimmed(text)).empty()) {
@@ -360,7 +394,7 @@ std::optional<std::vector<YearRange>> yearRanges(std::string_view text, std::str
             if (!first || !last || (from.empty() && to.empty()))
                 return fail(part);
             if (*first > *last) {
-                error = quoted(part) + " runs backwards";
+                error = {QT_TRANSLATE_NOOP("HolidayReader", "'%1' runs backwards"), {quoted(part)}};
                 return std::nullopt;
             }
             range = {*first, *last};
@@ -387,7 +421,7 @@ public:
             return;
         const std::size_t colon = text.find(':');
         if (colon == std::string_view::npos) {
-            fail("no ':' between the day and its name");
+            fail(QT_TRANSLATE_NOOP("HolidayReader", "no ':' between the day and its name"));
             return;
         }
         const std::string_view head = trimmed(text.substr(0, colon));
@@ -409,16 +443,28 @@ public:
     }
 
 private:
-    void fail(std::string reason) { result.errors.push_back({m_line, std::move(reason)}); }
+    void fail(Reason reason)
+    {
+        std::string english = withArguments(reason.text, reason.arguments);
+        result.errors.push_back({m_line, std::move(english), reason.text, std::move(reason.arguments)});
+    }
+    void fail(std::string_view text, std::vector<std::string> arguments = {})
+    {
+        fail(Reason{text, std::move(arguments)});
+    }
 
     [[nodiscard]] bool hasCountry() const { return !result.rules.country.code.empty(); }
 
-    bool needCountry(std::string_view what)
+    // A line or a word of a country's table: said, in a person's own days,
+    // as `inOwnDays`, and in a table before its 'country' line.
+    bool needCountry(std::string_view inOwnDays, std::string_view what)
     {
         if (hasCountry())
             return true;
-        fail(std::string(what)
-             + (m_own ? " belongs in a country's table, not in your own days" : " needs a 'country' line before it"));
+        if (m_own)
+            fail(inOwnDays);
+        else
+            fail("%1 needs a 'country' line before it", {std::string(what)});
         return false;
     }
 
@@ -438,23 +484,30 @@ private:
                 const bool coded = part.size() > 3 && std::islower(static_cast<unsigned char>(part[0])) != 0
                                    && std::islower(static_cast<unsigned char>(part[1])) != 0 && isSpace(part[2]);
                 if (!coded) {
-                    fail("a name after '|' starts with its language's two letters, as in '| de Neujahr', not "
-                         + quoted(part));
+                    fail(QT_TRANSLATE_NOOP("HolidayReader", "a name after '|' starts with its language's two "
+                                                            "letters, as in '| de Neujahr', not '%1'"),
+                         {quoted(part)});
                     return std::nullopt;
                 }
                 language = std::string(part.substr(0, 2));
                 name = trimmed(part.substr(3));
             }
             if (name.empty()) {
-                fail(firstPart ? "no name after ':'" : "no name after '" + language + "'");
+                if (firstPart) {
+                    fail(QT_TRANSLATE_NOOP("HolidayReader", "no name after ':'"));
+                } else {
+                    //: After the two letters of a language: no name after 'de'
+                    fail(QT_TRANSLATE_NOOP("HolidayReader", "no name after '%1'"), {language});
+                }
                 return std::nullopt;
             }
             if (!isCleanUtf8(name)) {
-                fail("the name " + quoted(name) + " is not plain UTF-8 text");
+                fail(QT_TRANSLATE_NOOP("HolidayReader", "the name '%1' is not plain UTF-8 text"), {quoted(name)});
                 return std::nullopt;
             }
             if (out.has(language)) {
-                fail("two names in '" + language + "'");
+                //: The two letters of a language: two names in 'de'
+                fail(QT_TRANSLATE_NOOP("HolidayReader", "two names in '%1'"), {language});
                 return std::nullopt;
             }
             out.byLanguage.emplace_back(std::move(language), std::string(name));
@@ -467,7 +520,7 @@ private:
             wanted.insert(wanted.end(), result.rules.languages.begin(), result.rules.languages.end());
             for (const std::string_view language : wanted) {
                 if (!out.has(language)) {
-                    fail("no name in '" + std::string(language) + "'");
+                    fail("no name in '%1'", {std::string(language)});
                     return std::nullopt;
                 }
             }
@@ -477,10 +530,10 @@ private:
 
     std::optional<YearRange> singleRange(std::string_view text)
     {
-        std::string error;
+        Reason error;
         const auto ranges = yearRanges(text, error);
         if (!ranges || ranges->size() != 1) {
-            fail(ranges ? "one range of years, as 1954-" : error);
+            fail(ranges ? Reason{"one range of years, as 1954-", {}} : error);
             return std::nullopt;
         }
         return ranges->front();
@@ -501,10 +554,10 @@ private:
                                           && std::all_of(code.begin() + static_cast<std::ptrdiff_t>(country.size()) + 1,
                                                          code.end(), isCodeChar);
         if (!good) {
-            fail(quoted(code)
-                 + (isCountry
-                        ? " is no country code: two letters, as DE"
-                        : " is no region code of " + std::string(country) + ": as " + std::string(country) + "-XY"));
+            if (isCountry)
+                fail("'%1' is no country code: two letters, as DE", {quoted(code)});
+            else
+                fail("'%1' is no region code of %2: as %2-XY", {quoted(code), std::string(country)});
             return std::nullopt;
         }
         region.code = code;
@@ -520,7 +573,9 @@ private:
     void countryLine(std::string_view rest, std::string_view tail)
     {
         if (m_own) {
-            needCountry("the 'country' line");
+            needCountry(QT_TRANSLATE_NOOP("HolidayReader",
+                                          "the 'country' line belongs in a country's table, not in your own days"),
+                        "the 'country' line");
             return;
         }
         if (hasCountry() || !result.rules.rules.empty()) {
@@ -539,13 +594,15 @@ private:
 
     void regionLine(std::string_view rest, std::string_view tail)
     {
-        if (!needCountry("a region"))
+        if (!needCountry(
+                QT_TRANSLATE_NOOP("HolidayReader", "a region belongs in a country's table, not in your own days"),
+                "a region"))
             return;
         auto region = codeAndYears(rest, false);
         if (!region)
             return;
         if (result.rules.region(region->code) != nullptr) {
-            fail(quoted(region->code) + " comes twice");
+            fail("'%1' comes twice", {quoted(region->code)});
             return;
         }
         auto regionNames = names(tail);
@@ -557,14 +614,16 @@ private:
 
     void languagesLine(std::string_view tail)
     {
-        if (!needCountry("'languages'"))
+        if (!needCountry(
+                QT_TRANSLATE_NOOP("HolidayReader", "'languages' belongs in a country's table, not in your own days"),
+                "'languages'"))
             return;
         if (!result.rules.rules.empty() || !result.rules.regions.empty()) {
             fail("'languages' comes before the regions and the holidays");
             return;
         }
         std::vector<std::string> languages;
-        std::string error;
+        Reason error;
         const auto words = tokens(tail, error);
         if (!words || words->empty()) {
             fail("'languages' names the country's languages by their two letters, as 'languages: de'");
@@ -573,7 +632,7 @@ private:
         for (const std::string_view w : *words) {
             if (w.size() != 2 || lowered(w) != w || !std::isalpha(static_cast<unsigned char>(w[0]))
                 || !std::isalpha(static_cast<unsigned char>(w[1]))) {
-                fail(quoted(w) + " is no language: two small letters, as de");
+                fail("'%1' is no language: two small letters, as de", {quoted(w)});
                 return;
             }
             if (std::find(std::begin(programLanguages), std::end(programLanguages), w) == std::end(programLanguages))
@@ -585,10 +644,12 @@ private:
     // "Saturday to Friday, Sunday to Monday: %1 (substitute day) | de %1 (Ersatztag)"
     void substituteLine(std::string_view rest, std::string_view tail)
     {
-        if (!needCountry("the substitute rule"))
+        if (!needCountry(QT_TRANSLATE_NOOP("HolidayReader",
+                                           "the substitute rule belongs in a country's table, not in your own days"),
+                         "the substitute rule"))
             return;
         SubstituteRule rule;
-        std::string error;
+        Reason error;
         std::size_t start = 0;
         for (;;) {
             const std::size_t comma = rest.find(',', start);
@@ -616,7 +677,8 @@ private:
         for (const auto &[language, name] : pattern->byLanguage) {
             const std::size_t at = name.find("%1");
             if (at == std::string::npos || name.find("%1", at + 1) != std::string::npos) {
-                fail("the substitute day's name holds '%1' once, for the holiday's name ('" + language + "')");
+                // The first argument is the text's own "%1".
+                fail("the substitute day's name holds '%1' once, for the holiday's name ('%2')", {"%1", language});
                 return;
             }
         }
@@ -628,11 +690,11 @@ private:
     {
         HolidayRule rule;
         rule.line = m_line;
-        std::string error;
+        Reason error;
         const std::size_t comma = head.find(',');
         const auto when = dayRule(head.substr(0, comma), error);
         if (!when) {
-            fail(error);
+            fail(std::move(error));
             return;
         }
         rule.when = *when;
@@ -646,7 +708,7 @@ private:
             if (!part.empty() && (std::isdigit(static_cast<unsigned char>(part[0])) != 0 || part[0] == '-')) {
                 const auto years = yearRanges(part, error);
                 if (!years) {
-                    fail(error);
+                    fail(std::move(error));
                     return;
                 }
                 rule.years.insert(rule.years.end(), years->begin(), years->end());
@@ -654,15 +716,20 @@ private:
                 const bool on = word.starts_with("on ");
                 const auto other = dayRule(part.substr(on ? 3 : 7), error);
                 if (!other) {
-                    fail(error);
+                    fail(std::move(error));
                     return;
                 }
                 (on ? rule.onDays : rule.notOnDays).push_back(*other);
             } else if (word.starts_with("in ") || word.starts_with("in\t")) {
-                if (!needCountry("'in'") || !regionsOf(part.substr(3), rule.regions))
+                if (!needCountry(
+                        QT_TRANSLATE_NOOP("HolidayReader", "'in' belongs in a country's table, not in your own days"),
+                        "'in'")
+                    || !regionsOf(part.substr(3), rule.regions))
                     return;
             } else if (word == "substitute") {
-                if (!needCountry("'substitute'"))
+                if (!needCountry(QT_TRANSLATE_NOOP("HolidayReader",
+                                                   "'substitute' belongs in a country's table, not in your own days"),
+                                 "'substitute'"))
                     return;
                 if (result.rules.substitute.pattern.byLanguage.empty()) {
                     fail("'substitute' needs the country's substitute rule before it");
@@ -675,9 +742,11 @@ private:
                 if (!moves(part, rule.when))
                     return;
             } else {
-                fail(quoted(part)
-                     + " is not understood: after the day come years (1990-), 'in' and regions, "
-                       "'on' or 'not on' and a day, 'substitute', 'observance' or 'moves'");
+                //: The words in quotes, but for the one from the line, are written so in every language.
+                fail(QT_TRANSLATE_NOOP("HolidayReader",
+                                       "'%1' is not understood: after the day come years (1990-), 'in' and regions, "
+                                       "'on' or 'not on' and a day, 'substitute', 'observance' or 'moves'"),
+                     {quoted(part)});
                 return;
             }
         }
@@ -693,7 +762,7 @@ private:
     // "moves Sunday to the Saturday before", "moves Saturday Sunday to the Monday after".
     bool moves(std::string_view text, DayRule &rule)
     {
-        std::string error;
+        Reason error;
         const auto words = tokens(text, error);
         const std::size_t n = words ? words->size() : 0;
         std::size_t at = 1;
@@ -709,7 +778,10 @@ private:
         const auto to = at + 2 < n ? indexIn(weekdayNames, (*words)[at + 2]) : std::nullopt;
         if (from == 0 || word(at) != "to" || word(at + 1) != "the" || !to
             || (word(at + 3) != "before" && word(at + 3) != "after") || at + 4 != n) {
-            fail(quoted(text) + ": a day's move is written as 'moves Sunday to the Saturday before'");
+            //: The words in quotes, but for the one from the line, are written so in every language.
+            fail(QT_TRANSLATE_NOOP("HolidayReader", "'%1': a day's move is written as 'moves Sunday to the Saturday "
+                                                    "before'"),
+                 {quoted(text)});
             return false;
         }
         rule.movesFrom = from;
@@ -732,14 +804,16 @@ private:
                 continue;
             const auto year = wholeNumber(end.substr(1, 4), lastYear);
             if (since && since != year) {
-                fail("two years in brackets, " + std::to_string(*since) + " and " + std::to_string(*year));
+                fail(QT_TRANSLATE_NOOP("HolidayReader", "two years in brackets, %1 and %2"),
+                     {std::to_string(*since), std::to_string(*year)});
                 return false;
             }
             since = year;
-            const std::string bracket(end);
+            std::string bracket(end);
             name.resize(trimmed(std::string_view(name).substr(0, name.size() - bracketed)).size());
             if (name.empty()) {
-                fail("no name before the year " + bracket);
+                //: A year in brackets: no name before the year (1975)
+                fail(QT_TRANSLATE_NOOP("HolidayReader", "no name before the year %1"), {std::move(bracket)});
                 return false;
             }
         }
@@ -759,14 +833,14 @@ private:
                 break;
             const HolidayRegion *region = result.rules.region(text.substr(start, end - start));
             if (region == nullptr || region == &result.rules.country) {
-                fail(quoted(text.substr(start, end - start)) + " is not one of the regions given before");
+                fail("'%1' is not one of the regions given before", {quoted(text.substr(start, end - start))});
                 return false;
             }
             out.push_back(region->code);
             start = end;
         }
         if (out.empty()) {
-            fail("'in' names regions, as 'in " + result.rules.country.code + "-XY'");
+            fail("'in' names regions, as 'in %1-XY'", {result.rules.country.code});
             return false;
         }
         return true;
@@ -815,6 +889,22 @@ const HolidayRegion *HolidayRules::region(std::string_view code) const
             return &r;
     }
     return nullptr;
+}
+
+std::string withArguments(std::string_view text, const std::vector<std::string> &arguments)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        const auto n = static_cast<std::size_t>(next - '0');
+        if (text[i] == '%' && next >= '1' && next <= '9' && n <= arguments.size()) {
+            out += arguments[n - 1];
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
 }
 
 namespace {

@@ -130,9 +130,17 @@ struct HolidayRules {
     [[nodiscard]] const HolidayRegion *region(std::string_view code) const;
 };
 
+// A line the reader cannot take, and why: in English, and as the text it was
+// made from, with %1, %2 ... where the words quoted from the line go, and
+// those words as the line has them. The texts a person's own days can meet
+// are marked for the program's translations in the context "HolidayReader",
+// so that the windows can say them in their language; those only a
+// country's table meets stay English.
 struct HolidayParseError {
     int line = 0; // 1 for the first
     std::string reason;
+    std::string_view text; // a string literal: "'%1' has no day %2"
+    std::vector<std::string> arguments;
 };
 
 struct ParsedHolidayRules {
@@ -148,6 +156,10 @@ struct ParsedHolidayRules {
 // there, and a name may end in a year of four digits in brackets, the rule's
 // `since`. Any bytes are taken.
 [[nodiscard]] ParsedHolidayRules parseOwnDays(std::string_view text);
+
+// `text` with each %1 ... %9 that has an argument replaced by it, in one
+// pass: a "%2" inside an argument stays as the line has it.
+[[nodiscard]] std::string withArguments(std::string_view text, const std::vector<std::string> &arguments);
 
 // The languages every holiday of a country's table is named in, besides the
 // country's own: the program's.

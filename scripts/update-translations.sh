@@ -6,4 +6,4 @@
 set -eu
 cd "$(dirname "$0")/.."
 LUPDATE=$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)
-"$LUPDATE" -no-obsolete -locations none -extensions cpp,h platform forms tools -ts translations/temporia_*.ts
+"$LUPDATE" -no-obsolete -locations none -extensions cpp,h engine platform forms tools -ts translations/temporia_*.ts

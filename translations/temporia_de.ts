@@ -1008,6 +1008,132 @@ bis zum Tag davor gilt der julianische Kalender:</translation>
     </message>
 </context>
 <context>
+    <name>HolidayReader</name>
+    <message>
+        <source>unexpected &apos;%1&apos;</source>
+        <translation>unerwartetes „%1“</translation>
+    </message>
+    <message>
+        <source>&apos;of&apos; and a month must follow &apos;%1&apos;</source>
+        <extracomment>The words in quotes, but for the one from the line, are written so in every language.</extracomment>
+        <translation>Nach „%1“ müssen „of“ und ein Monat folgen</translation>
+    </message>
+    <message>
+        <source>no month after &apos;of&apos;</source>
+        <translation>kein Monat nach „of“</translation>
+    </message>
+    <message>
+        <source>no day: a day is written as &apos;1 January&apos;, &apos;15th of every month&apos;, &apos;first Monday of May&apos;, &apos;last Friday of every month&apos;, &apos;Easter + 1&apos; or &apos;Wednesday before 23 November&apos;</source>
+        <extracomment>The days in quotes are written so in every language: the file&apos;s words are English.</extracomment>
+        <translation>kein Tag: Schreiben Sie einen Tag wie „1 January“, „15th of every month“, „first Monday of May“, „last Friday of every month“, „Easter + 1“ oder „Wednesday before 23 November“</translation>
+    </message>
+    <message>
+        <source>no weekday after &apos;%1&apos;</source>
+        <translation>kein Wochentag nach „%1“</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no day: a day is written as &apos;1 January&apos;, &apos;15th of every month&apos;, &apos;first Monday of May&apos;, &apos;last Friday of every month&apos;, &apos;Easter + 1&apos; or &apos;Wednesday before 23 November&apos;</source>
+        <extracomment>The days in quotes, but for the one from the line, are written so in every language.</extracomment>
+        <translation>„%1“ ist kein Tag: Schreiben Sie einen Tag wie „1 January“, „15th of every month“, „first Monday of May“, „last Friday of every month“, „Easter + 1“ oder „Wednesday before 23 November“</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has no day %2</source>
+        <extracomment>A month as the line names it, then a number: &apos;April&apos; has no day 31</extracomment>
+        <translation>„%1“ hat keinen Tag %2</translation>
+    </message>
+    <message>
+        <source>a number of days from 0 to %1 must follow &apos;%2&apos;</source>
+        <extracomment>After the greatest number, the sign from the line, + or -</extracomment>
+        <translation>Auf „%2“ muss eine Anzahl Tage von 0 bis %1 folgen</translation>
+    </message>
+    <message>
+        <source>unexpected &apos;%1&apos; after the day</source>
+        <translation>unerwartetes „%1“ nach dem Tag</translation>
+    </message>
+    <message>
+        <source>unexpected &apos;%1&apos; after the day: years come after a comma, as &apos;14 July, 1975-&apos;, or in brackets after a name of your own days, as &apos;14 July: Mum&apos;s birthday (1975)&apos;</source>
+        <extracomment>The days in quotes are written so in every language; the name may be translated.</extracomment>
+        <translation>unerwartetes „%1“ nach dem Tag: Jahre stehen nach einem Komma, wie „14 July, 1975-“, oder in Klammern nach dem Namen eines Ihrer Tage, wie „14 July: Mamas Geburtstag (1975)“</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; are no years: years are written 1954-1990, 1990-, -1994 or 2017, from 0 to 9999</source>
+        <translation>„%1“ sind keine Jahre: Schreiben Sie Jahre wie 1954-1990, 1990-, -1994 oder 2017, von 0 bis 9999</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; runs backwards</source>
+        <translation>„%1“ läuft rückwärts</translation>
+    </message>
+    <message>
+        <source>no &apos;:&apos; between the day and its name</source>
+        <translation>kein „:“ zwischen dem Tag und seinem Namen</translation>
+    </message>
+    <message>
+        <source>a name after &apos;|&apos; starts with its language&apos;s two letters, as in &apos;| de Neujahr&apos;, not &apos;%1&apos;</source>
+        <translation>Ein Name nach „|“ beginnt mit den zwei Buchstaben seiner Sprache, wie in „| de Neujahr“, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>no name after &apos;:&apos;</source>
+        <translation>kein Name nach „:“</translation>
+    </message>
+    <message>
+        <source>no name after &apos;%1&apos;</source>
+        <extracomment>After the two letters of a language: no name after &apos;de&apos;</extracomment>
+        <translation>kein Name nach „%1“</translation>
+    </message>
+    <message>
+        <source>the name &apos;%1&apos; is not plain UTF-8 text</source>
+        <translation>Der Name „%1“ ist kein reiner UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>two names in &apos;%1&apos;</source>
+        <extracomment>The two letters of a language: two names in &apos;de&apos;</extracomment>
+        <translation>zwei Namen in „%1“</translation>
+    </message>
+    <message>
+        <source>the &apos;country&apos; line belongs in a country&apos;s table, not in your own days</source>
+        <translation>Die Zeile „country“ gehört in die Tabelle eines Landes, nicht in Ihre eigenen Tage</translation>
+    </message>
+    <message>
+        <source>a region belongs in a country&apos;s table, not in your own days</source>
+        <translation>Eine Region gehört in die Tabelle eines Landes, nicht in Ihre eigenen Tage</translation>
+    </message>
+    <message>
+        <source>&apos;languages&apos; belongs in a country&apos;s table, not in your own days</source>
+        <translation>„languages“ gehört in die Tabelle eines Landes, nicht in Ihre eigenen Tage</translation>
+    </message>
+    <message>
+        <source>the substitute rule belongs in a country&apos;s table, not in your own days</source>
+        <translation>Die Ersatztagsregel gehört in die Tabelle eines Landes, nicht in Ihre eigenen Tage</translation>
+    </message>
+    <message>
+        <source>&apos;in&apos; belongs in a country&apos;s table, not in your own days</source>
+        <translation>„in“ gehört in die Tabelle eines Landes, nicht in Ihre eigenen Tage</translation>
+    </message>
+    <message>
+        <source>&apos;substitute&apos; belongs in a country&apos;s table, not in your own days</source>
+        <translation>„substitute“ gehört in die Tabelle eines Landes, nicht in Ihre eigenen Tage</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not understood: after the day come years (1990-), &apos;in&apos; and regions, &apos;on&apos; or &apos;not on&apos; and a day, &apos;substitute&apos;, &apos;observance&apos; or &apos;moves&apos;</source>
+        <extracomment>The words in quotes, but for the one from the line, are written so in every language.</extracomment>
+        <translation>„%1“ wird nicht verstanden: Nach dem Tag kommen Jahre (1990-), „in“ und Regionen, „on“ oder „not on“ und ein Tag, „substitute“, „observance“ oder „moves“</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: a day&apos;s move is written as &apos;moves Sunday to the Saturday before&apos;</source>
+        <extracomment>The words in quotes, but for the one from the line, are written so in every language.</extracomment>
+        <translation>„%1“: Schreiben Sie die Verschiebung eines Tages wie „moves Sunday to the Saturday before“</translation>
+    </message>
+    <message>
+        <source>two years in brackets, %1 and %2</source>
+        <translation>zwei Jahre in Klammern, %1 und %2</translation>
+    </message>
+    <message>
+        <source>no name before the year %1</source>
+        <extracomment>A year in brackets: no name before the year (1975)</extracomment>
+        <translation>kein Name vor dem Jahr %1</translation>
+    </message>
+</context>
+<context>
     <name>MDIForm1</name>
     <message>
         <source>A 10000 YEAR TEMPORIA</source>

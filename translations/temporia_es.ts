@@ -1008,6 +1008,132 @@ el calendario juliano rige hasta el día anterior:</translation>
     </message>
 </context>
 <context>
+    <name>HolidayReader</name>
+    <message>
+        <source>unexpected &apos;%1&apos;</source>
+        <translation>«%1» inesperado</translation>
+    </message>
+    <message>
+        <source>&apos;of&apos; and a month must follow &apos;%1&apos;</source>
+        <extracomment>The words in quotes, but for the one from the line, are written so in every language.</extracomment>
+        <translation>«%1» debe ir seguido de «of» y un mes</translation>
+    </message>
+    <message>
+        <source>no month after &apos;of&apos;</source>
+        <translation>falta el mes después de «of»</translation>
+    </message>
+    <message>
+        <source>no day: a day is written as &apos;1 January&apos;, &apos;15th of every month&apos;, &apos;first Monday of May&apos;, &apos;last Friday of every month&apos;, &apos;Easter + 1&apos; or &apos;Wednesday before 23 November&apos;</source>
+        <extracomment>The days in quotes are written so in every language: the file&apos;s words are English.</extracomment>
+        <translation>falta el día: un día se escribe «1 January», «15th of every month», «first Monday of May», «last Friday of every month», «Easter + 1» o «Wednesday before 23 November»</translation>
+    </message>
+    <message>
+        <source>no weekday after &apos;%1&apos;</source>
+        <translation>falta el día de la semana después de «%1»</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no day: a day is written as &apos;1 January&apos;, &apos;15th of every month&apos;, &apos;first Monday of May&apos;, &apos;last Friday of every month&apos;, &apos;Easter + 1&apos; or &apos;Wednesday before 23 November&apos;</source>
+        <extracomment>The days in quotes, but for the one from the line, are written so in every language.</extracomment>
+        <translation>«%1» no es un día: un día se escribe «1 January», «15th of every month», «first Monday of May», «last Friday of every month», «Easter + 1» o «Wednesday before 23 November»</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has no day %2</source>
+        <extracomment>A month as the line names it, then a number: &apos;April&apos; has no day 31</extracomment>
+        <translation>«%1» no tiene día %2</translation>
+    </message>
+    <message>
+        <source>a number of days from 0 to %1 must follow &apos;%2&apos;</source>
+        <extracomment>After the greatest number, the sign from the line, + or -</extracomment>
+        <translation>«%2» debe ir seguido de un número de días de 0 a %1</translation>
+    </message>
+    <message>
+        <source>unexpected &apos;%1&apos; after the day</source>
+        <translation>«%1» inesperado después del día</translation>
+    </message>
+    <message>
+        <source>unexpected &apos;%1&apos; after the day: years come after a comma, as &apos;14 July, 1975-&apos;, or in brackets after a name of your own days, as &apos;14 July: Mum&apos;s birthday (1975)&apos;</source>
+        <extracomment>The days in quotes are written so in every language; the name may be translated.</extracomment>
+        <translation>«%1» inesperado después del día: los años van tras una coma, como «14 July, 1975-», o entre paréntesis tras el nombre de uno de sus días, como «14 July: Cumpleaños de mamá (1975)»</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; are no years: years are written 1954-1990, 1990-, -1994 or 2017, from 0 to 9999</source>
+        <translation>«%1» no son años: los años se escriben 1954-1990, 1990-, -1994 o 2017, de 0 a 9999</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; runs backwards</source>
+        <translation>«%1» está al revés</translation>
+    </message>
+    <message>
+        <source>no &apos;:&apos; between the day and its name</source>
+        <translation>falta «:» entre el día y su nombre</translation>
+    </message>
+    <message>
+        <source>a name after &apos;|&apos; starts with its language&apos;s two letters, as in &apos;| de Neujahr&apos;, not &apos;%1&apos;</source>
+        <translation>un nombre tras «|» empieza por las dos letras de su idioma, como en «| de Neujahr», no «%1»</translation>
+    </message>
+    <message>
+        <source>no name after &apos;:&apos;</source>
+        <translation>falta el nombre después de «:»</translation>
+    </message>
+    <message>
+        <source>no name after &apos;%1&apos;</source>
+        <extracomment>After the two letters of a language: no name after &apos;de&apos;</extracomment>
+        <translation>falta el nombre después de «%1»</translation>
+    </message>
+    <message>
+        <source>the name &apos;%1&apos; is not plain UTF-8 text</source>
+        <translation>el nombre «%1» no es texto UTF-8 simple</translation>
+    </message>
+    <message>
+        <source>two names in &apos;%1&apos;</source>
+        <extracomment>The two letters of a language: two names in &apos;de&apos;</extracomment>
+        <translation>dos nombres en «%1»</translation>
+    </message>
+    <message>
+        <source>the &apos;country&apos; line belongs in a country&apos;s table, not in your own days</source>
+        <translation>la línea «country» va en la tabla de un país, no en sus propios días</translation>
+    </message>
+    <message>
+        <source>a region belongs in a country&apos;s table, not in your own days</source>
+        <translation>una región va en la tabla de un país, no en sus propios días</translation>
+    </message>
+    <message>
+        <source>&apos;languages&apos; belongs in a country&apos;s table, not in your own days</source>
+        <translation>«languages» va en la tabla de un país, no en sus propios días</translation>
+    </message>
+    <message>
+        <source>the substitute rule belongs in a country&apos;s table, not in your own days</source>
+        <translation>la regla de los días sustitutos va en la tabla de un país, no en sus propios días</translation>
+    </message>
+    <message>
+        <source>&apos;in&apos; belongs in a country&apos;s table, not in your own days</source>
+        <translation>«in» va en la tabla de un país, no en sus propios días</translation>
+    </message>
+    <message>
+        <source>&apos;substitute&apos; belongs in a country&apos;s table, not in your own days</source>
+        <translation>«substitute» va en la tabla de un país, no en sus propios días</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not understood: after the day come years (1990-), &apos;in&apos; and regions, &apos;on&apos; or &apos;not on&apos; and a day, &apos;substitute&apos;, &apos;observance&apos; or &apos;moves&apos;</source>
+        <extracomment>The words in quotes, but for the one from the line, are written so in every language.</extracomment>
+        <translation>«%1» no se entiende: tras el día van años (1990-), «in» y regiones, «on» o «not on» y un día, «substitute», «observance» o «moves»</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: a day&apos;s move is written as &apos;moves Sunday to the Saturday before&apos;</source>
+        <extracomment>The words in quotes, but for the one from the line, are written so in every language.</extracomment>
+        <translation>«%1»: el traslado de un día se escribe «moves Sunday to the Saturday before»</translation>
+    </message>
+    <message>
+        <source>two years in brackets, %1 and %2</source>
+        <translation>dos años entre paréntesis, %1 y %2</translation>
+    </message>
+    <message>
+        <source>no name before the year %1</source>
+        <extracomment>A year in brackets: no name before the year (1975)</extracomment>
+        <translation>falta el nombre antes del año %1</translation>
+    </message>
+</context>
+<context>
     <name>MDIForm1</name>
     <message>
         <source>A 10000 YEAR TEMPORIA</source>

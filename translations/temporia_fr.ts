@@ -1008,6 +1008,132 @@ le calendrier julien vaut jusqu’à la veille&#xa0;:</translation>
     </message>
 </context>
 <context>
+    <name>HolidayReader</name>
+    <message>
+        <source>unexpected &apos;%1&apos;</source>
+        <translation>«&#xa0;%1&#xa0;» inattendu</translation>
+    </message>
+    <message>
+        <source>&apos;of&apos; and a month must follow &apos;%1&apos;</source>
+        <extracomment>The words in quotes, but for the one from the line, are written so in every language.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» doit être suivi de «&#xa0;of&#xa0;» et d’un mois</translation>
+    </message>
+    <message>
+        <source>no month after &apos;of&apos;</source>
+        <translation>pas de mois après «&#xa0;of&#xa0;»</translation>
+    </message>
+    <message>
+        <source>no day: a day is written as &apos;1 January&apos;, &apos;15th of every month&apos;, &apos;first Monday of May&apos;, &apos;last Friday of every month&apos;, &apos;Easter + 1&apos; or &apos;Wednesday before 23 November&apos;</source>
+        <extracomment>The days in quotes are written so in every language: the file&apos;s words are English.</extracomment>
+        <translation>pas de jour&#xa0;: un jour s’écrit «&#xa0;1 January&#xa0;», «&#xa0;15th of every month&#xa0;», «&#xa0;first Monday of May&#xa0;», «&#xa0;last Friday of every month&#xa0;», «&#xa0;Easter + 1&#xa0;» ou «&#xa0;Wednesday before 23 November&#xa0;»</translation>
+    </message>
+    <message>
+        <source>no weekday after &apos;%1&apos;</source>
+        <translation>pas de jour de la semaine après «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no day: a day is written as &apos;1 January&apos;, &apos;15th of every month&apos;, &apos;first Monday of May&apos;, &apos;last Friday of every month&apos;, &apos;Easter + 1&apos; or &apos;Wednesday before 23 November&apos;</source>
+        <extracomment>The days in quotes, but for the one from the line, are written so in every language.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un jour&#xa0;: un jour s’écrit «&#xa0;1 January&#xa0;», «&#xa0;15th of every month&#xa0;», «&#xa0;first Monday of May&#xa0;», «&#xa0;last Friday of every month&#xa0;», «&#xa0;Easter + 1&#xa0;» ou «&#xa0;Wednesday before 23 November&#xa0;»</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has no day %2</source>
+        <extracomment>A month as the line names it, then a number: &apos;April&apos; has no day 31</extracomment>
+        <translation>«&#xa0;%1&#xa0;» n’a pas de jour %2</translation>
+    </message>
+    <message>
+        <source>a number of days from 0 to %1 must follow &apos;%2&apos;</source>
+        <extracomment>After the greatest number, the sign from the line, + or -</extracomment>
+        <translation>«&#xa0;%2&#xa0;» doit être suivi d’un nombre de jours de 0 à %1</translation>
+    </message>
+    <message>
+        <source>unexpected &apos;%1&apos; after the day</source>
+        <translation>«&#xa0;%1&#xa0;» inattendu après le jour</translation>
+    </message>
+    <message>
+        <source>unexpected &apos;%1&apos; after the day: years come after a comma, as &apos;14 July, 1975-&apos;, or in brackets after a name of your own days, as &apos;14 July: Mum&apos;s birthday (1975)&apos;</source>
+        <extracomment>The days in quotes are written so in every language; the name may be translated.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» inattendu après le jour&#xa0;: les années viennent après une virgule, comme «&#xa0;14 July, 1975-&#xa0;», ou entre parenthèses après le nom d’un de vos jours, comme «&#xa0;14 July: Anniversaire de maman (1975)&#xa0;»</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; are no years: years are written 1954-1990, 1990-, -1994 or 2017, from 0 to 9999</source>
+        <translation>«&#xa0;%1&#xa0;» ne sont pas des années&#xa0;: les années s’écrivent 1954-1990, 1990-, -1994 ou 2017, de 0 à 9999</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; runs backwards</source>
+        <translation>«&#xa0;%1&#xa0;» est à l’envers</translation>
+    </message>
+    <message>
+        <source>no &apos;:&apos; between the day and its name</source>
+        <translation>pas de «&#xa0;:&#xa0;» entre le jour et son nom</translation>
+    </message>
+    <message>
+        <source>a name after &apos;|&apos; starts with its language&apos;s two letters, as in &apos;| de Neujahr&apos;, not &apos;%1&apos;</source>
+        <translation>un nom après «&#xa0;|&#xa0;» commence par les deux lettres de sa langue, comme dans «&#xa0;| de Neujahr&#xa0;», pas «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>no name after &apos;:&apos;</source>
+        <translation>pas de nom après «&#xa0;:&#xa0;»</translation>
+    </message>
+    <message>
+        <source>no name after &apos;%1&apos;</source>
+        <extracomment>After the two letters of a language: no name after &apos;de&apos;</extracomment>
+        <translation>pas de nom après «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>the name &apos;%1&apos; is not plain UTF-8 text</source>
+        <translation>le nom «&#xa0;%1&#xa0;» n’est pas du simple texte UTF-8</translation>
+    </message>
+    <message>
+        <source>two names in &apos;%1&apos;</source>
+        <extracomment>The two letters of a language: two names in &apos;de&apos;</extracomment>
+        <translation>deux noms en «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>the &apos;country&apos; line belongs in a country&apos;s table, not in your own days</source>
+        <translation>la ligne «&#xa0;country&#xa0;» a sa place dans le tableau d’un pays, pas dans vos propres jours</translation>
+    </message>
+    <message>
+        <source>a region belongs in a country&apos;s table, not in your own days</source>
+        <translation>une région a sa place dans le tableau d’un pays, pas dans vos propres jours</translation>
+    </message>
+    <message>
+        <source>&apos;languages&apos; belongs in a country&apos;s table, not in your own days</source>
+        <translation>«&#xa0;languages&#xa0;» a sa place dans le tableau d’un pays, pas dans vos propres jours</translation>
+    </message>
+    <message>
+        <source>the substitute rule belongs in a country&apos;s table, not in your own days</source>
+        <translation>la règle des jours de remplacement a sa place dans le tableau d’un pays, pas dans vos propres jours</translation>
+    </message>
+    <message>
+        <source>&apos;in&apos; belongs in a country&apos;s table, not in your own days</source>
+        <translation>«&#xa0;in&#xa0;» a sa place dans le tableau d’un pays, pas dans vos propres jours</translation>
+    </message>
+    <message>
+        <source>&apos;substitute&apos; belongs in a country&apos;s table, not in your own days</source>
+        <translation>«&#xa0;substitute&#xa0;» a sa place dans le tableau d’un pays, pas dans vos propres jours</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not understood: after the day come years (1990-), &apos;in&apos; and regions, &apos;on&apos; or &apos;not on&apos; and a day, &apos;substitute&apos;, &apos;observance&apos; or &apos;moves&apos;</source>
+        <extracomment>The words in quotes, but for the one from the line, are written so in every language.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» n’est pas compris&#xa0;: après le jour viennent des années (1990-), «&#xa0;in&#xa0;» et des régions, «&#xa0;on&#xa0;» ou «&#xa0;not on&#xa0;» et un jour, «&#xa0;substitute&#xa0;», «&#xa0;observance&#xa0;» ou «&#xa0;moves&#xa0;»</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: a day&apos;s move is written as &apos;moves Sunday to the Saturday before&apos;</source>
+        <extracomment>The words in quotes, but for the one from the line, are written so in every language.</extracomment>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: le déplacement d’un jour s’écrit «&#xa0;moves Sunday to the Saturday before&#xa0;»</translation>
+    </message>
+    <message>
+        <source>two years in brackets, %1 and %2</source>
+        <translation>deux années entre parenthèses, %1 et %2</translation>
+    </message>
+    <message>
+        <source>no name before the year %1</source>
+        <extracomment>A year in brackets: no name before the year (1975)</extracomment>
+        <translation>pas de nom avant l’année %1</translation>
+    </message>
+</context>
+<context>
     <name>MDIForm1</name>
     <message>
         <source>A 10000 YEAR TEMPORIA</source>

@@ -1008,6 +1008,132 @@ il calendario giuliano vale fino al giorno prima:</translation>
     </message>
 </context>
 <context>
+    <name>HolidayReader</name>
+    <message>
+        <source>unexpected &apos;%1&apos;</source>
+        <translation>«%1» inatteso</translation>
+    </message>
+    <message>
+        <source>&apos;of&apos; and a month must follow &apos;%1&apos;</source>
+        <extracomment>The words in quotes, but for the one from the line, are written so in every language.</extracomment>
+        <translation>«%1» deve essere seguito da «of» e da un mese</translation>
+    </message>
+    <message>
+        <source>no month after &apos;of&apos;</source>
+        <translation>manca il mese dopo «of»</translation>
+    </message>
+    <message>
+        <source>no day: a day is written as &apos;1 January&apos;, &apos;15th of every month&apos;, &apos;first Monday of May&apos;, &apos;last Friday of every month&apos;, &apos;Easter + 1&apos; or &apos;Wednesday before 23 November&apos;</source>
+        <extracomment>The days in quotes are written so in every language: the file&apos;s words are English.</extracomment>
+        <translation>manca il giorno: un giorno si scrive «1 January», «15th of every month», «first Monday of May», «last Friday of every month», «Easter + 1» o «Wednesday before 23 November»</translation>
+    </message>
+    <message>
+        <source>no weekday after &apos;%1&apos;</source>
+        <translation>manca il giorno della settimana dopo «%1»</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no day: a day is written as &apos;1 January&apos;, &apos;15th of every month&apos;, &apos;first Monday of May&apos;, &apos;last Friday of every month&apos;, &apos;Easter + 1&apos; or &apos;Wednesday before 23 November&apos;</source>
+        <extracomment>The days in quotes, but for the one from the line, are written so in every language.</extracomment>
+        <translation>«%1» non è un giorno: un giorno si scrive «1 January», «15th of every month», «first Monday of May», «last Friday of every month», «Easter + 1» o «Wednesday before 23 November»</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has no day %2</source>
+        <extracomment>A month as the line names it, then a number: &apos;April&apos; has no day 31</extracomment>
+        <translation>«%1» non ha il giorno %2</translation>
+    </message>
+    <message>
+        <source>a number of days from 0 to %1 must follow &apos;%2&apos;</source>
+        <extracomment>After the greatest number, the sign from the line, + or -</extracomment>
+        <translation>«%2» deve essere seguito da un numero di giorni da 0 a %1</translation>
+    </message>
+    <message>
+        <source>unexpected &apos;%1&apos; after the day</source>
+        <translation>«%1» inatteso dopo il giorno</translation>
+    </message>
+    <message>
+        <source>unexpected &apos;%1&apos; after the day: years come after a comma, as &apos;14 July, 1975-&apos;, or in brackets after a name of your own days, as &apos;14 July: Mum&apos;s birthday (1975)&apos;</source>
+        <extracomment>The days in quotes are written so in every language; the name may be translated.</extracomment>
+        <translation>«%1» inatteso dopo il giorno: gli anni vanno dopo una virgola, come «14 July, 1975-», o tra parentesi dopo il nome di un giorno personale, come «14 July: Compleanno della mamma (1975)»</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; are no years: years are written 1954-1990, 1990-, -1994 or 2017, from 0 to 9999</source>
+        <translation>«%1» non sono anni: gli anni si scrivono 1954-1990, 1990-, -1994 o 2017, da 0 a 9999</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; runs backwards</source>
+        <translation>«%1» è al contrario</translation>
+    </message>
+    <message>
+        <source>no &apos;:&apos; between the day and its name</source>
+        <translation>manca «:» tra il giorno e il suo nome</translation>
+    </message>
+    <message>
+        <source>a name after &apos;|&apos; starts with its language&apos;s two letters, as in &apos;| de Neujahr&apos;, not &apos;%1&apos;</source>
+        <translation>un nome dopo «|» inizia con le due lettere della sua lingua, come in «| de Neujahr», non «%1»</translation>
+    </message>
+    <message>
+        <source>no name after &apos;:&apos;</source>
+        <translation>manca il nome dopo «:»</translation>
+    </message>
+    <message>
+        <source>no name after &apos;%1&apos;</source>
+        <extracomment>After the two letters of a language: no name after &apos;de&apos;</extracomment>
+        <translation>manca il nome dopo «%1»</translation>
+    </message>
+    <message>
+        <source>the name &apos;%1&apos; is not plain UTF-8 text</source>
+        <translation>il nome «%1» non è semplice testo UTF-8</translation>
+    </message>
+    <message>
+        <source>two names in &apos;%1&apos;</source>
+        <extracomment>The two letters of a language: two names in &apos;de&apos;</extracomment>
+        <translation>due nomi in «%1»</translation>
+    </message>
+    <message>
+        <source>the &apos;country&apos; line belongs in a country&apos;s table, not in your own days</source>
+        <translation>la riga «country» va nella tabella di un paese, non nei giorni personali</translation>
+    </message>
+    <message>
+        <source>a region belongs in a country&apos;s table, not in your own days</source>
+        <translation>una regione va nella tabella di un paese, non nei giorni personali</translation>
+    </message>
+    <message>
+        <source>&apos;languages&apos; belongs in a country&apos;s table, not in your own days</source>
+        <translation>«languages» va nella tabella di un paese, non nei giorni personali</translation>
+    </message>
+    <message>
+        <source>the substitute rule belongs in a country&apos;s table, not in your own days</source>
+        <translation>la regola dei giorni sostitutivi va nella tabella di un paese, non nei giorni personali</translation>
+    </message>
+    <message>
+        <source>&apos;in&apos; belongs in a country&apos;s table, not in your own days</source>
+        <translation>«in» va nella tabella di un paese, non nei giorni personali</translation>
+    </message>
+    <message>
+        <source>&apos;substitute&apos; belongs in a country&apos;s table, not in your own days</source>
+        <translation>«substitute» va nella tabella di un paese, non nei giorni personali</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not understood: after the day come years (1990-), &apos;in&apos; and regions, &apos;on&apos; or &apos;not on&apos; and a day, &apos;substitute&apos;, &apos;observance&apos; or &apos;moves&apos;</source>
+        <extracomment>The words in quotes, but for the one from the line, are written so in every language.</extracomment>
+        <translation>«%1» non è compreso: dopo il giorno vengono anni (1990-), «in» e regioni, «on» o «not on» e un giorno, «substitute», «observance» o «moves»</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: a day&apos;s move is written as &apos;moves Sunday to the Saturday before&apos;</source>
+        <extracomment>The words in quotes, but for the one from the line, are written so in every language.</extracomment>
+        <translation>«%1»: lo spostamento di un giorno si scrive «moves Sunday to the Saturday before»</translation>
+    </message>
+    <message>
+        <source>two years in brackets, %1 and %2</source>
+        <translation>due anni tra parentesi, %1 e %2</translation>
+    </message>
+    <message>
+        <source>no name before the year %1</source>
+        <extracomment>A year in brackets: no name before the year (1975)</extracomment>
+        <translation>manca il nome prima dell’anno %1</translation>
+    </message>
+</context>
+<context>
     <name>MDIForm1</name>
     <message>
         <source>A 10000 YEAR TEMPORIA</source>

@@ -1008,6 +1008,132 @@ o calendário juliano vale até o dia anterior:</translation>
     </message>
 </context>
 <context>
+    <name>HolidayReader</name>
+    <message>
+        <source>unexpected &apos;%1&apos;</source>
+        <translation>“%1” inesperado</translation>
+    </message>
+    <message>
+        <source>&apos;of&apos; and a month must follow &apos;%1&apos;</source>
+        <extracomment>The words in quotes, but for the one from the line, are written so in every language.</extracomment>
+        <translation>“%1” deve ser seguido de “of” e de um mês</translation>
+    </message>
+    <message>
+        <source>no month after &apos;of&apos;</source>
+        <translation>falta o mês depois de “of”</translation>
+    </message>
+    <message>
+        <source>no day: a day is written as &apos;1 January&apos;, &apos;15th of every month&apos;, &apos;first Monday of May&apos;, &apos;last Friday of every month&apos;, &apos;Easter + 1&apos; or &apos;Wednesday before 23 November&apos;</source>
+        <extracomment>The days in quotes are written so in every language: the file&apos;s words are English.</extracomment>
+        <translation>falta o dia: um dia se escreve “1 January”, “15th of every month”, “first Monday of May”, “last Friday of every month”, “Easter + 1” ou “Wednesday before 23 November”</translation>
+    </message>
+    <message>
+        <source>no weekday after &apos;%1&apos;</source>
+        <translation>falta o dia da semana depois de “%1”</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no day: a day is written as &apos;1 January&apos;, &apos;15th of every month&apos;, &apos;first Monday of May&apos;, &apos;last Friday of every month&apos;, &apos;Easter + 1&apos; or &apos;Wednesday before 23 November&apos;</source>
+        <extracomment>The days in quotes, but for the one from the line, are written so in every language.</extracomment>
+        <translation>“%1” não é um dia: um dia se escreve “1 January”, “15th of every month”, “first Monday of May”, “last Friday of every month”, “Easter + 1” ou “Wednesday before 23 November”</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has no day %2</source>
+        <extracomment>A month as the line names it, then a number: &apos;April&apos; has no day 31</extracomment>
+        <translation>“%1” não tem dia %2</translation>
+    </message>
+    <message>
+        <source>a number of days from 0 to %1 must follow &apos;%2&apos;</source>
+        <extracomment>After the greatest number, the sign from the line, + or -</extracomment>
+        <translation>“%2” deve ser seguido de um número de dias de 0 a %1</translation>
+    </message>
+    <message>
+        <source>unexpected &apos;%1&apos; after the day</source>
+        <translation>“%1” inesperado depois do dia</translation>
+    </message>
+    <message>
+        <source>unexpected &apos;%1&apos; after the day: years come after a comma, as &apos;14 July, 1975-&apos;, or in brackets after a name of your own days, as &apos;14 July: Mum&apos;s birthday (1975)&apos;</source>
+        <extracomment>The days in quotes are written so in every language; the name may be translated.</extracomment>
+        <translation>“%1” inesperado depois do dia: os anos vêm depois de uma vírgula, como “14 July, 1975-”, ou entre parênteses depois do nome de um dos seus dias, como “14 July: Aniversário da mamãe (1975)”</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; are no years: years are written 1954-1990, 1990-, -1994 or 2017, from 0 to 9999</source>
+        <translation>“%1” não são anos: os anos se escrevem 1954-1990, 1990-, -1994 ou 2017, de 0 a 9999</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; runs backwards</source>
+        <translation>“%1” está invertido</translation>
+    </message>
+    <message>
+        <source>no &apos;:&apos; between the day and its name</source>
+        <translation>falta “:” entre o dia e seu nome</translation>
+    </message>
+    <message>
+        <source>a name after &apos;|&apos; starts with its language&apos;s two letters, as in &apos;| de Neujahr&apos;, not &apos;%1&apos;</source>
+        <translation>um nome depois de “|” começa pelas duas letras do seu idioma, como em “| de Neujahr”, não “%1”</translation>
+    </message>
+    <message>
+        <source>no name after &apos;:&apos;</source>
+        <translation>falta o nome depois de “:”</translation>
+    </message>
+    <message>
+        <source>no name after &apos;%1&apos;</source>
+        <extracomment>After the two letters of a language: no name after &apos;de&apos;</extracomment>
+        <translation>falta o nome depois de “%1”</translation>
+    </message>
+    <message>
+        <source>the name &apos;%1&apos; is not plain UTF-8 text</source>
+        <translation>o nome “%1” não é texto UTF-8 simples</translation>
+    </message>
+    <message>
+        <source>two names in &apos;%1&apos;</source>
+        <extracomment>The two letters of a language: two names in &apos;de&apos;</extracomment>
+        <translation>dois nomes em “%1”</translation>
+    </message>
+    <message>
+        <source>the &apos;country&apos; line belongs in a country&apos;s table, not in your own days</source>
+        <translation>a linha “country” vai na tabela de um país, não nos seus próprios dias</translation>
+    </message>
+    <message>
+        <source>a region belongs in a country&apos;s table, not in your own days</source>
+        <translation>uma região vai na tabela de um país, não nos seus próprios dias</translation>
+    </message>
+    <message>
+        <source>&apos;languages&apos; belongs in a country&apos;s table, not in your own days</source>
+        <translation>“languages” vai na tabela de um país, não nos seus próprios dias</translation>
+    </message>
+    <message>
+        <source>the substitute rule belongs in a country&apos;s table, not in your own days</source>
+        <translation>a regra dos dias substitutos vai na tabela de um país, não nos seus próprios dias</translation>
+    </message>
+    <message>
+        <source>&apos;in&apos; belongs in a country&apos;s table, not in your own days</source>
+        <translation>“in” vai na tabela de um país, não nos seus próprios dias</translation>
+    </message>
+    <message>
+        <source>&apos;substitute&apos; belongs in a country&apos;s table, not in your own days</source>
+        <translation>“substitute” vai na tabela de um país, não nos seus próprios dias</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not understood: after the day come years (1990-), &apos;in&apos; and regions, &apos;on&apos; or &apos;not on&apos; and a day, &apos;substitute&apos;, &apos;observance&apos; or &apos;moves&apos;</source>
+        <extracomment>The words in quotes, but for the one from the line, are written so in every language.</extracomment>
+        <translation>“%1” não é entendido: depois do dia vêm anos (1990-), “in” e regiões, “on” ou “not on” e um dia, “substitute”, “observance” ou “moves”</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: a day&apos;s move is written as &apos;moves Sunday to the Saturday before&apos;</source>
+        <extracomment>The words in quotes, but for the one from the line, are written so in every language.</extracomment>
+        <translation>“%1”: a mudança de um dia se escreve “moves Sunday to the Saturday before”</translation>
+    </message>
+    <message>
+        <source>two years in brackets, %1 and %2</source>
+        <translation>dois anos entre parênteses, %1 e %2</translation>
+    </message>
+    <message>
+        <source>no name before the year %1</source>
+        <extracomment>A year in brackets: no name before the year (1975)</extracomment>
+        <translation>falta o nome antes do ano %1</translation>
+    </message>
+</context>
+<context>
     <name>MDIForm1</name>
     <message>
         <source>A 10000 YEAR TEMPORIA</source>

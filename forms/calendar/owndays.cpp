@@ -33,6 +33,15 @@ QString fromStd(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// Why a line cannot be read, in the windows' language, with the words quoted
+// from the line as the person wrote them.
+QString reasonShown(const engine::HolidayParseError &error)
+{
+    const std::string text(error.text);
+    const QString translated = QCoreApplication::translate("HolidayReader", text.c_str());
+    return fromStd(engine::withArguments(translated.toStdString(), error.arguments));
+}
+
 } // namespace
 
 OwnDays::OwnDays(const rt::Preferences &preferences, QObject *parent)
@@ -147,7 +156,7 @@ void OwnDays::take(const Reading &reading)
     const std::vector<engine::HolidayParseError> &errors = parsed.errors;
     for (std::size_t i = 0; i < errors.size() && i < mostOnStderr; ++i)
         sayOnStderr(
-            QStringLiteral("%1:%2: %3").arg(shownFile, QString::number(errors[i].line), fromStd(errors[i].reason)));
+            QStringLiteral("%1:%2: %3").arg(shownFile, QString::number(errors[i].line), reasonShown(errors[i])));
     if (errors.size() > mostOnStderr)
         sayOnStderr(
             QStringLiteral("%1: %2 more lines cannot be read").arg(shownFile).arg(errors.size() - mostOnStderr));
@@ -161,7 +170,7 @@ void OwnDays::take(const Reading &reading)
                              .arg(shownFile)};
         for (std::size_t i = 0; i < errors.size() && i < mostShown; ++i)
             lines << tr("line %1: %2", "a line of the file of days, then what is wrong with it")
-                         .arg(QString::number(errors[i].line), fromStd(errors[i].reason));
+                         .arg(QString::number(errors[i].line), reasonShown(errors[i]));
         if (errors.size() > mostShown)
             lines << tr("and %n more", "lines that cannot be read, after the first three",
                         static_cast<int>(errors.size() - mostShown));

@@ -12,10 +12,11 @@
 // program never writes it.
 //
 // Every line that cannot be read goes to stderr as "temporia: PATH:LINE:
-// reason" and the other lines are used; a file that cannot be read at all is
-// one line there, and the days read before stay. Both are said once for each
-// change of the file, and problemsFound() gives the window the same in one
-// text to show once.
+// reason", the reason in the windows' language with the words it quotes as
+// the line has them, and the other lines are used; a file that cannot be
+// read at all is one line there, and the days read before stay. Both are
+// said once for each change of the file, and problemsFound() gives the
+// window the same in one text to show once.
 #pragma once
 
 #include "engine/holidays.h"

@@ -24,6 +24,7 @@
 #include <QUrl>
 
 #include <cstdio>
+#include <set>
 #include <unistd.h>
 
 namespace {
@@ -212,6 +213,118 @@ private slots:
         QCOMPARE(problems.count(), 1);
         QVERIFY(problems.front().front().toString().startsWith(QStringLiteral("2 lines of ")));
         QCOMPARE(names(days), QStringList(QStringLiteral("Mum's birthday")));
+    }
+
+    void reasonInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("reason");
+        const QString noBreak(QChar(0x00a0));
+        const QByteArray nameWithoutLanguage = "1 May: Feier | F\xC3\xAAte %1 \xC3\xA0 No\xC3\xABl";
+        QTest::newRow("de, a day past the month")
+            << QStringLiteral("de") << QByteArray("31 April: rent") << QStringLiteral("„April“ hat keinen Tag 31");
+        QTest::newRow("fr, a day past the month") << QStringLiteral("fr") << QByteArray("31 April: rent")
+                                                  << QStringLiteral("«%1April%1» n’a pas de jour 31").arg(noBreak);
+        // The words from the line as written, though they hold a %1 of their own.
+        QTest::newRow("de, the line's words")
+            << QStringLiteral("de") << nameWithoutLanguage
+            << QStringLiteral("Ein Name nach „|“ beginnt mit den zwei Buchstaben seiner Sprache, wie in „| de "
+                              "Neujahr“, nicht „Fête %1 à Noël“");
+        QTest::newRow("fr, the line's words")
+            << QStringLiteral("fr") << nameWithoutLanguage
+            << QStringLiteral("un nom après «%1|%1» commence par les deux lettres de sa langue, comme dans «%1| de "
+                              "Neujahr%1», pas «%1Fête %2 à Noël%1»")
+                   .arg(noBreak, QStringLiteral("%1"));
+        QTest::newRow("de, a country's line") << QStringLiteral("de") << QByteArray("region XX-A: Land")
+                                              << QStringLiteral("Eine Region gehört in die Tabelle eines Landes, "
+                                                                "nicht in Ihre eigenen Tage");
+        // Two words, the other way round in French.
+        QTest::newRow("fr, an offset too far")
+            << QStringLiteral("fr") << QByteArray("Easter + 400: x")
+            << QStringLiteral("«%1+%1» doit être suivi d’un nombre de jours de 0 à 366").arg(noBreak);
+    }
+    // A bad line's reason in the windows' language, on stderr and in the
+    // window's text alike, with the words it quotes as the line has them.
+    void reasonInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QByteArray, line);
+        QFETCH(QString, reason);
+        QTemporaryDir home;
+        const rt::Preferences preferences(home.filePath(QStringLiteral("temporia.conf")));
+        const QString file = home.filePath(QStringLiteral("days.txt"));
+        write(file, "14 July: Mum's birthday (1975)\n" + line + '\n');
+        rt::chooseLanguage(language);
+        const auto english = qScopeGuard([] { rt::chooseLanguage(QStringLiteral("en")); });
+        Stderr said;
+        const OwnDays days(preferences);
+        QCOMPARE(names(days), QStringList(QStringLiteral("Mum's birthday")));
+        QCOMPARE(said.take(), QStringList(QStringLiteral("temporia: %1:2: %2").arg(file, reason)));
+        const QString lineTwo =
+            language == QLatin1String("de") ? QStringLiteral("Zeile 2: ") : QStringLiteral("ligne 2\u00a0: ");
+        QCOMPARE(days.problems().split(QLatin1Char('\n')).value(1), lineTwo + reason);
+    }
+
+    // Every reason a person's own days can meet is said in each language,
+    // none left in English, with the words from the line in it.
+    void everyReasonTranslated()
+    {
+        // One line for each reason.
+        const QByteArray bad = "1 May!: x\n"
+                               "first Monday: x\n"
+                               "first Monday of Maz: x\n"
+                               "Monday before: x\n"
+                               "last of May: x\n"
+                               "1 Maz: x\n"
+                               "31 April: x\n"
+                               "Easter + 400: x\n"
+                               "Easter + 1 week: x\n"
+                               "14 July 1975: x\n"
+                               "1 May, 10000-: x\n"
+                               "1 May, 1990-1954: x\n"
+                               "1 May x\n"
+                               "1 May: x | y\n"
+                               "1 May:\n"
+                               "1 May: Fe\xC3\n"
+                               "1 May: x | de y | de z\n"
+                               "country XX: Land\n"
+                               "region XX-A: Land\n"
+                               "languages: de\n"
+                               "substitute Sunday to Monday: %1 (again)\n"
+                               "1 May, in DE-BY: x\n"
+                               "1 May, substitute: x\n"
+                               "1 May, yearly: x\n"
+                               "27 April, moves Sunday to the Saturday: x\n"
+                               "1 May: Wedding (2001) | de Hochzeit (2002)\n"
+                               "1 May: (1975)\n";
+        const engine::ParsedHolidayRules english = engine::parseOwnDays(bad.toStdString());
+        std::set<std::string_view> texts;
+        for (const engine::HolidayParseError &e : english.errors)
+            texts.insert(e.text);
+        QCOMPARE(english.errors.size(), static_cast<std::size_t>(bad.count('\n')));
+        QCOMPARE(texts.size(), english.errors.size());
+
+        QTemporaryDir home;
+        const rt::Preferences preferences(home.filePath(QStringLiteral("temporia.conf")));
+        const QString file = home.filePath(QStringLiteral("days.txt"));
+        write(file, bad);
+        const auto backToEnglish = qScopeGuard([] { rt::chooseLanguage(QStringLiteral("en")); });
+        for (const QString &language : rt::spokenLanguages().mid(1)) {
+            rt::chooseLanguage(language);
+            Stderr said;
+            const OwnDays days(preferences);
+            const QStringList lines = said.take();
+            QCOMPARE(lines.size(), static_cast<qsizetype>(english.errors.size()));
+            for (std::size_t i = 0; i < english.errors.size(); ++i) {
+                const engine::HolidayParseError &e = english.errors[i];
+                const QString &line = lines[static_cast<qsizetype>(i)];
+                bool whole = !line.endsWith(QString::fromStdString(e.reason));
+                for (const std::string &word : e.arguments)
+                    whole = whole && line.contains(QString::fromStdString(word));
+                QVERIFY2(whole, qPrintable(language + QStringLiteral(": ") + line));
+            }
+        }
     }
 
     // A file that cannot be read: one line, once; the days read before stay

@@ -1,10 +1,11 @@
 // What the holiday rules' reader must give any text, read as a country's file
 // and as a person's own days: errors on lines the text has, each with a short
-// reason in whole UTF-8; the same reading with Windows line ends; and for
-// every region it read, in the first, some middle and the last years,
-// holidays in date order inside the days asked for, each with a name, and
-// the years since for the own days that give a year. Shared by the fuzzer
-// (fuzz_holidays.cpp) and the replay of its inputs in tst_holidays.
+// reason in whole UTF-8, made from its text and words; the same reading with
+// Windows line ends; and for every region it read, in the first, some middle
+// and the last years, holidays in date order inside the days asked for, each
+// with a name, and the years since for the own days that give a year. Shared
+// by the fuzzer (fuzz_holidays.cpp) and the replay of its inputs in
+// tst_holidays.
 #pragma once
 
 #include "engine/holidays.h"
@@ -44,6 +45,9 @@ inline std::string holidayRulesProblem(std::string_view text, bool ownDays)
             return "an error on line " + std::to_string(e.line) + " of " + std::to_string(lines);
         if (e.reason.empty() || e.reason.size() > 300 || !isWholeUtf8(e.reason))
             return "line " + std::to_string(e.line) + ": a reason empty, long or broken: " + e.reason;
+        // The windows translate the text and fill in the same words.
+        if (engine::withArguments(e.text, e.arguments) != e.reason)
+            return "line " + std::to_string(e.line) + ": a reason other than its text says: " + e.reason;
     }
     std::string windows;
     for (const char c : text)

@@ -283,6 +283,8 @@ void TestHolidays::ownDayErrors_data()
         "unexpected '1975' after the day: years come after a comma");
     row("no such day", QStringLiteral("31st of April: x"), "'April' has no day 31");
     row("a day of every month past 31", QStringLiteral("32nd of every month: x"), "is no day");
+    // The line's words as written, though they look like the reason's own %1.
+    row("a placeholder in the line", QStringLiteral("1 May, %1 yearly: x"), "'%1 yearly' is not understood");
 }
 
 // A person's mistakes: each line said with its number, the others kept.

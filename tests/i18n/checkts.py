@@ -122,7 +122,7 @@ def up_to_date(root, problems):
         fresh = os.path.join(folder, "fresh.ts")
         shutil.copy(os.path.join(root, "translations", "temporia_de.ts"), fresh)
         subprocess.run([lupdate, "-silent", "-no-obsolete", "-locations", "none", "-extensions", "cpp,h",
-                        "platform", "forms", "tools", "-ts", fresh], cwd=root, check=True)
+                        "engine", "platform", "forms", "tools", "-ts", fresh], cwd=root, check=True)
         now = set(messages(fresh))
     for language in LANGUAGES:
         kept = set(messages(os.path.join(root, "translations", f"temporia_{language}.ts")))
