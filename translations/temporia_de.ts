@@ -1265,6 +1265,19 @@ bis zum Tag davor gilt der julianische Kalender:</translation>
             <numerusform>%1, %n Jahre</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1: cannot be read: %2</source>
+        <comment>on stderr: the file, then why</comment>
+        <translation>%1: kann nicht gelesen werden: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n more lines cannot be read</source>
+        <comment>on stderr: the file, after its first bad lines</comment>
+        <translation>
+            <numerusform>%1: %n weitere Zeile kann nicht gelesen werden</numerusform>
+            <numerusform>%1: %n weitere Zeilen können nicht gelesen werden</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>OwnDaysActions</name>

@@ -1265,6 +1265,19 @@ el calendario juliano rige hasta el día anterior:</translation>
             <numerusform>%1, %n años</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1: cannot be read: %2</source>
+        <comment>on stderr: the file, then why</comment>
+        <translation>%1: no se puede leer: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n more lines cannot be read</source>
+        <comment>on stderr: the file, after its first bad lines</comment>
+        <translation>
+            <numerusform>%1: no se puede leer %n línea más</numerusform>
+            <numerusform>%1: no se pueden leer %n líneas más</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>OwnDaysActions</name>

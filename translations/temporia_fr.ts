@@ -1265,6 +1265,19 @@ le calendrier julien vaut jusqu’à la veille&#xa0;:</translation>
             <numerusform>%1, %n ans</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1: cannot be read: %2</source>
+        <comment>on stderr: the file, then why</comment>
+        <translation>%1&#xa0;: ne peut pas être lu&#xa0;: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n more lines cannot be read</source>
+        <comment>on stderr: the file, after its first bad lines</comment>
+        <translation>
+            <numerusform>%1&#xa0;: %n autre ligne ne peut pas être lue</numerusform>
+            <numerusform>%1&#xa0;: %n autres lignes ne peuvent pas être lues</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>OwnDaysActions</name>

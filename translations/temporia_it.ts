@@ -1265,6 +1265,19 @@ il calendario giuliano vale fino al giorno prima:</translation>
             <numerusform>%1, %n anni</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1: cannot be read: %2</source>
+        <comment>on stderr: the file, then why</comment>
+        <translation>%1: non può essere letto: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n more lines cannot be read</source>
+        <comment>on stderr: the file, after its first bad lines</comment>
+        <translation>
+            <numerusform>%1: non è possibile leggere %n altra riga</numerusform>
+            <numerusform>%1: non è possibile leggere altre %n righe</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>OwnDaysActions</name>

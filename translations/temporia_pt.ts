@@ -1265,6 +1265,19 @@ o calendário juliano vale até o dia anterior:</translation>
             <numerusform>%1, %n anos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1: cannot be read: %2</source>
+        <comment>on stderr: the file, then why</comment>
+        <translation>%1: não pode ser lido: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n more lines cannot be read</source>
+        <comment>on stderr: the file, after its first bad lines</comment>
+        <translation>
+            <numerusform>%1: não é possível ler mais %n linha</numerusform>
+            <numerusform>%1: não é possível ler mais %n linhas</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>OwnDaysActions</name>

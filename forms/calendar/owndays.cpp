@@ -104,23 +104,21 @@ OwnDays::Reading OwnDays::readFile() const
     const QFileInfo info(m_file);
     if (!info.exists())
         return {};
-    const auto unreadable = [](const QString &why, const QString &whyShown) {
-        return Reading{Reading::State::Unreadable, {}, why, whyShown};
-    };
+    const auto unreadable = [](const QString &why) { return Reading{Reading::State::Unreadable, {}, why}; };
     // Not opened: reading a named pipe would wait for a writer.
     if (!info.isFile())
-        return unreadable(QStringLiteral("it is not a file"), tr("it is not a file"));
-    const QString tooLarge = QStringLiteral("it is larger than 1 MB, too large for a file of days");
+        return unreadable(tr("it is not a file"));
+    const QString tooLarge = tr("it is larger than 1 MB, too large for a file of days");
     if (info.size() > largest)
-        return unreadable(tooLarge, tr("it is larger than 1 MB, too large for a file of days"));
+        return unreadable(tooLarge);
     QFile file(m_file);
     if (!file.open(QIODevice::ReadOnly))
-        return unreadable(file.errorString(), file.errorString());
-    Reading reading{Reading::State::Read, file.read(largest + 1), {}, {}};
+        return unreadable(file.errorString());
+    Reading reading{Reading::State::Read, file.read(largest + 1), {}};
     if (file.error() != QFileDevice::NoError)
-        return unreadable(file.errorString(), file.errorString());
+        return unreadable(file.errorString());
     if (reading.text.size() > largest)
-        return unreadable(tooLarge, tr("it is larger than 1 MB, too large for a file of days"));
+        return unreadable(tooLarge);
     return reading;
 }
 
@@ -142,9 +140,8 @@ void OwnDays::take(const Reading &reading)
         return;
     case Reading::State::Unreadable:
         // The days read before stay until the file can be read again.
-        sayOnStderr(QStringLiteral("%1: cannot be read: %2").arg(shownFile, reading.why));
-        m_problems =
-            tr("Your days could not be read from %1: %2.", "the file, then why").arg(shownFile, reading.whyShown);
+        sayOnStderr(tr("%1: cannot be read: %2", "on stderr: the file, then why").arg(shownFile, reading.why));
+        m_problems = tr("Your days could not be read from %1: %2.", "the file, then why").arg(shownFile, reading.why);
         emit problemsFound(m_problems);
         return;
     case Reading::State::Read:
@@ -158,8 +155,9 @@ void OwnDays::take(const Reading &reading)
         sayOnStderr(
             QStringLiteral("%1:%2: %3").arg(shownFile, QString::number(errors[i].line), reasonShown(errors[i])));
     if (errors.size() > mostOnStderr)
-        sayOnStderr(
-            QStringLiteral("%1: %2 more lines cannot be read").arg(shownFile).arg(errors.size() - mostOnStderr));
+        sayOnStderr(tr("%1: %n more lines cannot be read", "on stderr: the file, after its first bad lines",
+                       static_cast<int>(errors.size() - mostOnStderr))
+                        .arg(shownFile));
 
     m_problems.clear();
     if (!errors.empty()) {

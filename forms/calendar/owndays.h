@@ -73,9 +73,8 @@ private:
     struct Reading {
         enum class State : std::uint8_t { Missing, Unreadable, Read };
         State state = State::Missing;
-        QByteArray text;  // Read
-        QString why;      // Unreadable, for stderr
-        QString whyShown; // Unreadable, in the windows' language
+        QByteArray text; // Read
+        QString why;     // Unreadable, in the windows' language
         friend bool operator==(const Reading &, const Reading &) = default;
     };
     [[nodiscard]] Reading readFile() const;
