@@ -20,16 +20,15 @@
 
 namespace {
 
-QString tr(const char *text, const char *comment = nullptr)
-{
-    return QCoreApplication::translate("PdfFile", text, comment);
-}
-
 // One line on stderr: "temporia: cannot write year.pdf: Permission denied".
 int fail(const QString &program, const QString &file, const QString &reason)
 {
-    const QString where = file == QStringLiteral("-") ? tr("standard output", "where --pdf=- writes") : file;
-    const QString line = tr("%1: cannot write %2: %3", "the program, the file, the reason").arg(program, where, reason);
+    const QString where = file == QStringLiteral("-")
+                              ? QCoreApplication::translate("PdfFile", "standard output", "where --pdf=- writes")
+                              : file;
+    const QString line =
+        QCoreApplication::translate("PdfFile", "%1: cannot write %2: %3", "the program, the file, the reason")
+            .arg(program, where, reason);
     std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
     return 1;
 }
@@ -54,8 +53,20 @@ bool writeAll(const QByteArray &bytes, const QString &file, QString &reason)
     }
     // Into a file beside it, renamed over it once complete: a full disk or
     // an error midway leaves the file that was there as it was.
+    // Unbuffered, so that a write that fails fails here, and says why: the
+    // device's own error says no more than that it failed.
     QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        reason = out.errorString();
+        return false;
+    }
+    errno = 0;
+    if (out.write(bytes) != bytes.size()) {
+        const int error = errno;
+        reason = error != 0 ? QString::fromLocal8Bit(std::strerror(error)) : out.errorString();
+        return false; // and what was written goes with `out`
+    }
+    if (!out.commit()) {
         reason = out.errorString();
         return false;
     }
