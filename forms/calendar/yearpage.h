@@ -63,8 +63,8 @@ struct YearGeometry {
     [[nodiscard]] QRectF cellRect(int m, int n) const
     {
         const QRectF &grid = days[static_cast<std::size_t>(m)];
-        return {grid.left() + (n % 7) * cell.width(), grid.top() + (n / 7) * cell.height(), cell.width(),
-                cell.height()};
+        const int row = n / 7;
+        return {grid.left() + (n % 7) * cell.width(), grid.top() + row * cell.height(), cell.width(), cell.height()};
     }
     // The month and cell at `point`; false where no cell is.
     [[nodiscard]] bool cellAt(const QPointF &point, int &m, int &n) const

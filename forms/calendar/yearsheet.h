@@ -22,7 +22,7 @@ struct YearMarks {
 };
 
 [[nodiscard]] YearPage yearPage(int year, const engine::CalendarSystem &calendar, bool weekNumbers,
-                                MonthHolidays &holidays, const YearMarks &marks = {});
+                                MonthHolidays &holidays, const YearMarks &marked = {});
 
 // The cell of `day` in its month's table on the year's page (row n / 7,
 // column n % 7), -1 for a day its month has not got.
