@@ -59,7 +59,7 @@ struct OptionHelp {
     const char *description;
 };
 
-constexpr std::array<OptionHelp, 19> optionHelp{{
+constexpr std::array<OptionHelp, 20> optionHelp{{
     {"-t, --text",
      QT_TRANSLATE_NOOP("CommandLine",
                        "Print the month as text instead of opening windows: with YEAR alone the whole year, three "
@@ -128,6 +128,9 @@ constexpr std::array<OptionHelp, 19> optionHelp{{
      QT_TRANSLATE_NOOP("CommandLine", "With --pdf, turn the page across the paper: the default for a month, and "
                                       "for a year where it fills the page better.")},
     {"    --portrait", QT_TRANSLATE_NOOP("CommandLine", "With --pdf, set the page upright on the paper.")},
+    {"    --year",
+     QT_TRANSLATE_NOOP("CommandLine", "Open the year at a glance beside the calendar: the twelve months of the "
+                                      "year it shows, in a window of their own.")},
     {"    --no-splash",
      QT_TRANSLATE_NOOP("CommandLine", "Open the frame and the calendar at once, without the opening window.")},
     {"    --lang=CODE",
@@ -152,6 +155,7 @@ struct Switches {
     bool noSplash = false;
     bool landscape = false;
     bool portrait = false;
+    bool year = false;
     bool help = false;
     bool version = false;
 };
@@ -162,7 +166,7 @@ struct Switch {
     bool Switches::*set;
 };
 
-constexpr std::array<Switch, 13> switches{{
+constexpr std::array<Switch, 14> switches{{
     {'t', "text", &Switches::text},
     {'3', "three", &Switches::three},
     {'j', "day-of-year", &Switches::dayOfYear},
@@ -174,6 +178,7 @@ constexpr std::array<Switch, 13> switches{{
     {0, "no-splash", &Switches::noSplash},
     {0, "landscape", &Switches::landscape},
     {0, "portrait", &Switches::portrait},
+    {0, "year", &Switches::year},
     {'h', "help", &Switches::help},
     {'v', "version", &Switches::version},
 }};
@@ -410,6 +415,7 @@ QString easterLines(const QStringList &words, const Switches &given, const engin
                         : given.weekNumbers ? "-w"
                         : given.sunday      ? "-s"
                         : given.monday      ? "-m"
+                        : given.year        ? "--year"
                                             : nullptr;
     if (other) {
         problem = translate("CommandLine", "option '%1' does not go with '%2'")
@@ -720,6 +726,7 @@ CommandLine readCommandLine(const QStringList &arguments, const QDate &today, co
                             : given.easter         ? "-e"
                             : given.orthodoxEaster ? "-o"
                             : holidays.given       ? "--holidays"
+                            : given.year           ? "--year"
                                                    : nullptr;
         if (other)
             return refuse(translate("CommandLine", "option '%1' does not go with '%2'")
@@ -741,6 +748,7 @@ CommandLine readCommandLine(const QStringList &arguments, const QDate &today, co
                             : given.weekNumbers    ? "-w"
                             : given.sunday         ? "-s"
                             : given.monday         ? "-m"
+                            : given.year           ? "--year"
                                                    : nullptr;
         if (other)
             return refuse(translate("CommandLine", "option '%1' does not go with '%2'")
@@ -842,11 +850,15 @@ CommandLine readCommandLine(const QStringList &arguments, const QDate &today, co
             return refuse(translate("CommandLine", "option '%1' needs --text").arg(QLatin1String(textOnly)));
         result.openWindows = true;
         result.start = {year.value_or(-1), month.value_or(1), !given.noSplash, day.value_or(0),
-                        std::nullopt,      calendar,          reform,          language};
+                        std::nullopt,      calendar,          reform,          language,
+                        given.year};
         if (given.weekNumbers)
             result.start.weekNumbers = true;
         return result;
     }
+    if (given.year)
+        return refuse(translate("CommandLine", "option '%1' does not go with '%2'")
+                          .arg(QStringLiteral("--year"), QStringLiteral("--text")));
     if (given.three && year && !month)
         return refuse(translate("CommandLine", "option '-3' needs a month, not a year alone"));
 

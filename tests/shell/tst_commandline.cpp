@@ -1244,7 +1244,7 @@ private slots:
         QVERIFY(page.open(QIODevice::ReadOnly));
         const QList<Entry> manual = manualOptions(QString::fromUtf8(page.readAll()));
         const QList<Entry> help = helpOptions(helpText(QStringLiteral("temporia")));
-        QCOMPARE(help.size(), 19);
+        QCOMPARE(help.size(), 20);
         QCOMPARE(manual.size(), help.size());
         for (qsizetype i = 0; i < help.size(); ++i) {
             QCOMPARE(manual[i].names, help[i].names);
