@@ -452,6 +452,10 @@ bis zum Tag davor gilt der julianische Kalender:</translation>
         <source>&apos;--pdf&apos; draws a month or a year, not a day: &apos;%1&apos;</source>
         <translation>&apos;--pdf&apos; zeichnet einen Monat oder ein Jahr, keinen Tag: &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>Open the year at a glance beside the calendar: the twelve months of the year it shows, in a window of their own.</source>
+        <translation>Neben dem Kalender den Jahresüberblick öffnen: die zwölf Monate des Jahres, das er zeigt, in einem eigenen Fenster.</translation>
+    </message>
 </context>
 <context>
     <name>Countries</name>
@@ -1281,6 +1285,27 @@ TEMPORIA zeigt die Tage, sobald die Datei gespeichert ist; die Hilfe zum Kalende
         <source>Wk</source>
         <comment>the header over the week numbers on the printed page and in the copied table: the language&apos;s abbreviation of week, written as a heading</comment>
         <translation>KW</translation>
+    </message>
+</context>
+<context>
+    <name>YearActions</name>
+    <message>
+        <source>Yea&amp;r at a glance</source>
+        <comment>opens the year window from the grid&apos;s menu</comment>
+        <translation>&amp;Jahresüberblick</translation>
+    </message>
+</context>
+<context>
+    <name>YearWindow</name>
+    <message>
+        <source>The year cannot be shown: %1</source>
+        <comment>why the print module could not be loaded</comment>
+        <translation>Das Jahr kann nicht gezeigt werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 at a glance</source>
+        <comment>the year window&apos;s title: the year</comment>
+        <translation>%1 im Überblick</translation>
     </message>
 </context>
 <context>

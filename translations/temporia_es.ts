@@ -452,6 +452,10 @@ el calendario juliano rige hasta el día anterior:</translation>
         <source>&apos;--pdf&apos; draws a month or a year, not a day: &apos;%1&apos;</source>
         <translation>&apos;--pdf&apos; dibuja un mes o un año, no un día: &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>Open the year at a glance beside the calendar: the twelve months of the year it shows, in a window of their own.</source>
+        <translation>Abrir el año de un vistazo junto al calendario: los doce meses del año que muestra, en una ventana propia.</translation>
+    </message>
 </context>
 <context>
     <name>Countries</name>
@@ -1281,6 +1285,27 @@ TEMPORIA los muestra en cuanto se guarda; la ayuda del calendario explica más.<
         <source>Wk</source>
         <comment>the header over the week numbers on the printed page and in the copied table: the language&apos;s abbreviation of week, written as a heading</comment>
         <translation>Sem.</translation>
+    </message>
+</context>
+<context>
+    <name>YearActions</name>
+    <message>
+        <source>Yea&amp;r at a glance</source>
+        <comment>opens the year window from the grid&apos;s menu</comment>
+        <translation>&amp;Año de un vistazo</translation>
+    </message>
+</context>
+<context>
+    <name>YearWindow</name>
+    <message>
+        <source>The year cannot be shown: %1</source>
+        <comment>why the print module could not be loaded</comment>
+        <translation>No se puede mostrar el año: %1</translation>
+    </message>
+    <message>
+        <source>%1 at a glance</source>
+        <comment>the year window&apos;s title: the year</comment>
+        <translation>%1 de un vistazo</translation>
     </message>
 </context>
 <context>

@@ -452,6 +452,10 @@ le calendrier julien vaut jusqu’à la veille&#xa0;:</translation>
         <source>&apos;--pdf&apos; draws a month or a year, not a day: &apos;%1&apos;</source>
         <translation>&apos;--pdf&apos; dessine un mois ou une année, pas un jour&#xa0;: &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>Open the year at a glance beside the calendar: the twelve months of the year it shows, in a window of their own.</source>
+        <translation>Ouvrir l’année d’un coup d’œil à côté du calendrier&#xa0;: les douze mois de l’année qu’il montre, dans une fenêtre à part.</translation>
+    </message>
 </context>
 <context>
     <name>Countries</name>
@@ -1281,6 +1285,27 @@ TEMPORIA les affiche dès qu’il est enregistré&#xa0;; l’aide sur le calendr
         <source>Wk</source>
         <comment>the header over the week numbers on the printed page and in the copied table: the language&apos;s abbreviation of week, written as a heading</comment>
         <translation>Sem.</translation>
+    </message>
+</context>
+<context>
+    <name>YearActions</name>
+    <message>
+        <source>Yea&amp;r at a glance</source>
+        <comment>opens the year window from the grid&apos;s menu</comment>
+        <translation>Anné&amp;e d’un coup d’œil</translation>
+    </message>
+</context>
+<context>
+    <name>YearWindow</name>
+    <message>
+        <source>The year cannot be shown: %1</source>
+        <comment>why the print module could not be loaded</comment>
+        <translation>Impossible d’afficher l’année&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 at a glance</source>
+        <comment>the year window&apos;s title: the year</comment>
+        <translation>%1 d’un coup d’œil</translation>
     </message>
 </context>
 <context>

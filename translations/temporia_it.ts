@@ -452,6 +452,10 @@ il calendario giuliano vale fino al giorno prima:</translation>
         <source>&apos;--pdf&apos; draws a month or a year, not a day: &apos;%1&apos;</source>
         <translation>&apos;--pdf&apos; disegna un mese o un anno, non un giorno: &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>Open the year at a glance beside the calendar: the twelve months of the year it shows, in a window of their own.</source>
+        <translation>Aprire l’anno a colpo d’occhio accanto al calendario: i dodici mesi dell’anno che mostra, in una finestra a sé.</translation>
+    </message>
 </context>
 <context>
     <name>Countries</name>
@@ -1281,6 +1285,27 @@ TEMPORIA li mostra appena viene salvato; l’aiuto sul calendario spiega di più
         <source>Wk</source>
         <comment>the header over the week numbers on the printed page and in the copied table: the language&apos;s abbreviation of week, written as a heading</comment>
         <translation>Sett.</translation>
+    </message>
+</context>
+<context>
+    <name>YearActions</name>
+    <message>
+        <source>Yea&amp;r at a glance</source>
+        <comment>opens the year window from the grid&apos;s menu</comment>
+        <translation>Anno a col&amp;po d’occhio</translation>
+    </message>
+</context>
+<context>
+    <name>YearWindow</name>
+    <message>
+        <source>The year cannot be shown: %1</source>
+        <comment>why the print module could not be loaded</comment>
+        <translation>Impossibile mostrare l’anno: %1</translation>
+    </message>
+    <message>
+        <source>%1 at a glance</source>
+        <comment>the year window&apos;s title: the year</comment>
+        <translation>%1 a colpo d’occhio</translation>
     </message>
 </context>
 <context>

@@ -452,6 +452,10 @@ o calendário juliano vale até o dia anterior:</translation>
         <source>&apos;--pdf&apos; draws a month or a year, not a day: &apos;%1&apos;</source>
         <translation>&apos;--pdf&apos; desenha um mês ou um ano, não um dia: &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>Open the year at a glance beside the calendar: the twelve months of the year it shows, in a window of their own.</source>
+        <translation>Abrir o ano num relance ao lado do calendário: os doze meses do ano que ele mostra, numa janela própria.</translation>
+    </message>
 </context>
 <context>
     <name>Countries</name>
@@ -1281,6 +1285,27 @@ O TEMPORIA os mostra assim que ele for salvo; a ajuda do calendário diz mais.</
         <source>Wk</source>
         <comment>the header over the week numbers on the printed page and in the copied table: the language&apos;s abbreviation of week, written as a heading</comment>
         <translation>Sem.</translation>
+    </message>
+</context>
+<context>
+    <name>YearActions</name>
+    <message>
+        <source>Yea&amp;r at a glance</source>
+        <comment>opens the year window from the grid&apos;s menu</comment>
+        <translation>A&amp;no num relance</translation>
+    </message>
+</context>
+<context>
+    <name>YearWindow</name>
+    <message>
+        <source>The year cannot be shown: %1</source>
+        <comment>why the print module could not be loaded</comment>
+        <translation>Não é possível mostrar o ano: %1</translation>
+    </message>
+    <message>
+        <source>%1 at a glance</source>
+        <comment>the year window&apos;s title: the year</comment>
+        <translation>%1 num relance</translation>
     </message>
 </context>
 <context>

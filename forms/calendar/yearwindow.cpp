@@ -465,9 +465,13 @@ void YearWindow::printYear()
     const YearPage page = yearPage(m_focus.year, m_grid.calendarSystem(), m_grid.weekNumbersShown(), m_holidays);
     paper.landscape = yearFitsBetterAcross(m_module, page, false);
     paper.paint = [this, page](QPainter &painter, const QRect &area) { m_module.paintYear(painter, area, page); };
+    // Said as a month's failure is.
     paper.failed = [title = paper.docName](const QString &printer, const QString &file) {
-        rt::MsgBox(file.isEmpty() ? tr("%1 could not be printed on the printer %2.").arg(title, printer)
-                                  : tr("%1 could not be printed on the file %2.").arg(title, file));
+        rt::MsgBox(file.isEmpty()
+                       ? QCoreApplication::translate("MonthActions", "%1 could not be printed on the printer %2.")
+                             .arg(title, printer)
+                       : QCoreApplication::translate("MonthActions", "%1 could not be printed on the file %2.")
+                             .arg(title, file));
     };
     m_module.print(paper, installedPrintDialogs());
 }

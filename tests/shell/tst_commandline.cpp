@@ -390,6 +390,20 @@ private slots:
         QCOMPARE(read(arguments + QStringLiteral(" --lang=fr")).pdf->language, QStringLiteral("fr"));
     }
 
+    // --year opens the year at a glance beside the calendar, on the month
+    // the arguments name as always.
+    void startOptionsCarryTheYearWindow()
+    {
+        for (const QString &arguments : {QStringLiteral("--year"), QStringLiteral("--year 2027"),
+                                         QStringLiteral("--no-splash --year 3 10 1990")}) {
+            const CommandLine command = read(arguments);
+            QVERIFY2(command.openWindows, command.err.c_str());
+            QVERIFY(command.start.yearWindow);
+        }
+        QCOMPARE(read(QStringLiteral("--year 2027")).start.year, 2027);
+        QVERIFY(!read(QStringLiteral("2027")).start.yearWindow);
+    }
+
     // --lang=CODE is carried to the windows as given (the windows tell what
     // they speak); without a value, or in a language the program does not
     // speak, it is refused, the codes it takes named.
@@ -618,6 +632,15 @@ private slots:
             << QStringLiteral("-t --landscape") << QStringLiteral("option '--landscape' needs --pdf");
         QTest::newRow("--portrait without --pdf")
             << QStringLiteral("--portrait") << QStringLiteral("option '--portrait' needs --pdf");
+        // The year at a glance is a window.
+        QTest::newRow("--year with --text")
+            << QStringLiteral("--text --year 2027") << QStringLiteral("option '--year' does not go with '--text'");
+        QTest::newRow("--year with --pdf")
+            << QStringLiteral("--year --pdf=a.pdf") << QStringLiteral("option '--year' does not go with '--pdf'");
+        QTest::newRow("--year with -e") << QStringLiteral("-e --year")
+                                        << QStringLiteral("option '--year' does not go with '-e'");
+        QTest::newRow("--year with --holidays")
+            << QStringLiteral("--holidays --year") << QStringLiteral("option '--year' does not go with '--holidays'");
         // Calendars.
         const QString notACalendar = QStringLiteral("is not temporia, gregorian, julian, 1582, 1752, a first "
                                                     "Gregorian day YYYY-MM-DD from 0200-03-01 or a country's code "
