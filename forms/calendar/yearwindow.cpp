@@ -189,6 +189,7 @@ public:
     {
         if (!m_window)
             return {};
+        m_window->fresh();
         const QRect r =
             m_window->m_geometry.months[static_cast<std::size_t>(m_month)].translated(margin, margin).toAlignedRect();
         return {m_window->mapToGlobal(r.topLeft()), r.size()};
@@ -385,6 +386,16 @@ YearWindow::~YearWindow()
 
 void YearWindow::rebuild()
 {
+    m_stale = true;
+    setWindowTitle(tr("%1 at a glance", "the year window's title: the year").arg(m_focus.year));
+    update();
+}
+
+void YearWindow::fresh() const
+{
+    if (!m_stale)
+        return;
+    m_stale = false;
     // The holidays and own days the calendar window marks, found afresh in
     // its calendar system.
     m_holidays.choose(m_grid.holidays().shownCode());
@@ -396,19 +407,13 @@ void YearWindow::rebuild()
     m_page = yearPage(m_focus.year, m_grid.calendarSystem(), m_grid.weekNumbersShown(), m_holidays, marks);
     m_page.onScreen = true;
     m_page.focusColour = palette().color(QPalette::Highlight).rgba();
-    setWindowTitle(tr("%1 at a glance", "the year window's title: the year").arg(m_focus.year));
-    layOut();
-    update();
-}
-
-void YearWindow::layOut()
-{
     m_geometry = m_module.yearGeometry(QSizeF(rect().adjusted(margin, margin, -margin, -margin).size()), m_page);
 }
 
 void YearWindow::gridChanged()
 {
-    // The focus day stays the same day, named as the calendar shown names it.
+    // The focus day stays the same date; the marks, the holidays and the
+    // calendar system are the grid's as they are now.
     rebuild();
 }
 
@@ -419,7 +424,7 @@ void YearWindow::focusOn(const engine::Date &day)
         return;
     const bool otherYear = day.year != m_focus.year;
     m_focus = day;
-    if (otherYear) {
+    if (otherYear || m_stale) {
         rebuild();
     } else {
         // Only the ring moves.
@@ -458,6 +463,7 @@ void YearWindow::showInCalendar()
 
 void YearWindow::printYear()
 {
+    fresh();
     PrintPage paper;
     paper.docName = QString::number(m_focus.year);
     paper.parent = this;
@@ -480,6 +486,7 @@ QRect YearWindow::dayRect(const engine::Date &day) const
 {
     if (day.year != m_focus.year)
         return {};
+    fresh();
     const int n = yearCellOf(day, m_grid.calendarSystem());
     return n < 0 ? QRect() : m_geometry.cellRect(day.month - 1, n).translated(margin, margin).toAlignedRect();
 }
@@ -488,9 +495,9 @@ QString YearWindow::dayText(const engine::Date &day) const
 {
     QString facts = DayFacts::text(day, m_grid.today(), m_grid.chosenDay(), m_grid.calendarSystem());
     // The day's holidays first, as the grid's cells say them.
-    auto &holidays = const_cast<MonthHolidays &>(m_holidays);
-    holidays.find(day.year, day.month, m_grid.calendarSystem());
-    const QString notes = DayFacts::notesText(holidays.notesOn(day.day));
+    fresh();
+    m_holidays.find(day.year, day.month, m_grid.calendarSystem());
+    const QString notes = DayFacts::notesText(m_holidays.notesOn(day.day));
     if (notes.isEmpty())
         return facts;
     return QCoreApplication::translate("DayFacts", "%1; %2", "the day's holidays, then what its day is")
@@ -504,6 +511,7 @@ QString YearWindow::monthName(int month) const
 
 std::optional<engine::Date> YearWindow::dayAt(const QPoint &position) const
 {
+    fresh();
     int m = 0;
     int n = 0;
     if (!m_geometry.cellAt(position - QPoint(margin, margin), m, n))
@@ -543,6 +551,7 @@ bool YearWindow::event(QEvent *event)
 
 void YearWindow::paintEvent(QPaintEvent *)
 {
+    fresh();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     m_module.paintYear(painter, QRectF(rect().adjusted(margin, margin, -margin, -margin)), m_page);
@@ -551,7 +560,7 @@ void YearWindow::paintEvent(QPaintEvent *)
 void YearWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    layOut();
+    m_stale = true;
 }
 
 void YearWindow::focusInEvent(QFocusEvent *event)

@@ -65,7 +65,11 @@ public:
     [[nodiscard]] QString dayText(const engine::Date &day) const;
     // The name a screen reader gives month `month` (1-12): "January 2027".
     [[nodiscard]] QString monthName(int month) const;
-    [[nodiscard]] const YearPage &page() const { return m_page; }
+    [[nodiscard]] const YearPage &page() const
+    {
+        fresh();
+        return m_page;
+    }
 
 protected:
     bool event(QEvent *event) override;
@@ -79,9 +83,10 @@ protected:
 
 private:
     YearWindow(CalendarGrid &grid, PrintModule &module);
-    // The page anew from the grid and the focus day, and its layout.
+    // The page made anew from the grid and the focus day, and laid out, when
+    // it is next painted or read: the grid may draw many times in between.
     void rebuild();
-    void layOut();
+    void fresh() const;
     // The day drawn at `position`; none where no day is.
     [[nodiscard]] std::optional<engine::Date> dayAt(const QPoint &position) const;
     // Tells a screen reader where the focus went.
@@ -96,9 +101,10 @@ private:
 
     CalendarGrid &m_grid;
     PrintModule &m_module;
-    MonthHolidays m_holidays;
-    YearPage m_page;
-    YearGeometry m_geometry;
+    mutable MonthHolidays m_holidays;
+    mutable YearPage m_page;
+    mutable YearGeometry m_geometry;
+    mutable bool m_stale = true;
     engine::Date m_focus;
     int m_partialWheel = 0;
     std::unique_ptr<Accessibles> m_accessibles;
