@@ -80,9 +80,13 @@ QString said(const Date &d)
 
 const Date june15{2026, 6, 15}; // the doubles' today
 
-} // namespace
+// 20260131 as a date.
+Date dateOf(int yyyymmdd)
+{
+    return {yyyymmdd / 10000, yyyymmdd / 100 % 100, yyyymmdd % 100};
+}
 
-Q_DECLARE_METATYPE(engine::Date)
+} // namespace
 
 class TestYearWindow : public QObject {
     Q_OBJECT
@@ -162,49 +166,41 @@ private slots:
     // and PageDown; the first and last days the calendar has stay put.
     void keysMoveTheFocusDay_data()
     {
-        QTest::addColumn<Date>("from");
+        QTest::addColumn<int>("fromDate"); // yyyymmdd
         QTest::addColumn<QString>("calendar");
         QTest::addColumn<QList<int>>("keys");
-        QTest::addColumn<Date>("to");
+        QTest::addColumn<int>("toDate");
         const QString ours = QStringLiteral("temporia");
-        QTest::newRow("Right over a month's end")
-            << Date{2026, 1, 31} << ours << QList<int>{Qt::Key_Right} << Date{2026, 2, 1};
-        QTest::newRow("Left over a month's start")
-            << Date{2026, 3, 1} << ours << QList<int>{Qt::Key_Left} << Date{2026, 2, 28};
-        QTest::newRow("Right over the year's end")
-            << Date{2026, 12, 31} << ours << QList<int>{Qt::Key_Right} << Date{2027, 1, 1};
-        QTest::newRow("Left into the year before")
-            << Date{2027, 1, 1} << ours << QList<int>{Qt::Key_Left} << Date{2026, 12, 31};
-        QTest::newRow("Down a week into the next year")
-            << Date{2026, 12, 28} << ours << QList<int>{Qt::Key_Down} << Date{2027, 1, 4};
-        QTest::newRow("Up a week, a leap February")
-            << Date{2028, 3, 3} << ours << QList<int>{Qt::Key_Up} << Date{2028, 2, 25};
-        QTest::newRow("Home, End") << june15 << ours << QList<int>{Qt::Key_Home} << Date{2026, 1, 1};
-        QTest::newRow("End") << june15 << ours << QList<int>{Qt::Key_End} << Date{2026, 12, 31};
-        QTest::newRow("PageDown") << june15 << ours << QList<int>{Qt::Key_PageDown} << Date{2027, 6, 15};
-        QTest::newRow("PageUp twice") << june15 << ours << QList<int>{Qt::Key_PageUp, Qt::Key_PageUp}
-                                      << Date{2024, 6, 15};
-        QTest::newRow("PageDown from 29 February")
-            << Date{2028, 2, 29} << ours << QList<int>{Qt::Key_PageDown} << Date{2029, 2, 28};
+        QTest::newRow("Right over a month's end") << 20260131 << ours << QList<int>{Qt::Key_Right} << 20260201;
+        QTest::newRow("Left over a month's start") << 20260301 << ours << QList<int>{Qt::Key_Left} << 20260228;
+        QTest::newRow("Right over the year's end") << 20261231 << ours << QList<int>{Qt::Key_Right} << 20270101;
+        QTest::newRow("Left into the year before") << 20270101 << ours << QList<int>{Qt::Key_Left} << 20261231;
+        QTest::newRow("Down a week into the next year") << 20261228 << ours << QList<int>{Qt::Key_Down} << 20270104;
+        QTest::newRow("Up a week, a leap February") << 20280303 << ours << QList<int>{Qt::Key_Up} << 20280225;
+        QTest::newRow("Home") << 20260615 << ours << QList<int>{Qt::Key_Home} << 20260101;
+        QTest::newRow("End") << 20260615 << ours << QList<int>{Qt::Key_End} << 20261231;
+        QTest::newRow("PageDown") << 20260615 << ours << QList<int>{Qt::Key_PageDown} << 20270615;
+        QTest::newRow("PageUp twice") << 20260615 << ours << QList<int>{Qt::Key_PageUp, Qt::Key_PageUp} << 20240615;
+        QTest::newRow("PageDown from 29 February") << 20280229 << ours << QList<int>{Qt::Key_PageDown} << 20290228;
         QTest::newRow("3200 has no 29 February")
-            << Date{3196, 2, 29} << ours
-            << QList<int>{Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageDown} << Date{3200, 2, 28};
-        QTest::newRow("the first day stays")
-            << Date{0, 1, 1} << ours << QList<int>{Qt::Key_Left, Qt::Key_PageUp} << Date{0, 1, 1};
+            << 31960229 << ours << QList<int>{Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageDown}
+            << 32000228;
+        QTest::newRow("the first day stays") << 101 << ours << QList<int>{Qt::Key_Left, Qt::Key_PageUp} << 101;
         QTest::newRow("the last day stays")
-            << Date{9999, 12, 31} << ours << QList<int>{Qt::Key_Right, Qt::Key_Down, Qt::Key_PageDown}
-            << Date{9999, 12, 31};
+            << 99991231 << ours << QList<int>{Qt::Key_Right, Qt::Key_Down, Qt::Key_PageDown} << 99991231;
         QTest::newRow("over the 1582 switch's gap")
-            << Date{1582, 10, 4} << QStringLiteral("1582") << QList<int>{Qt::Key_Right} << Date{1582, 10, 15};
+            << 15821004 << QStringLiteral("1582") << QList<int>{Qt::Key_Right} << 15821015;
         QTest::newRow("a week back over the gap")
-            << Date{1582, 10, 15} << QStringLiteral("1582") << QList<int>{Qt::Key_Up} << Date{1582, 9, 28};
+            << 15821015 << QStringLiteral("1582") << QList<int>{Qt::Key_Up} << 15820928;
     }
     void keysMoveTheFocusDay()
     {
-        QFETCH(Date, from);
+        QFETCH(int, fromDate);
         QFETCH(QString, calendar);
         QFETCH(QList<int>, keys);
-        QFETCH(Date, to);
+        QFETCH(int, toDate);
+        const Date from = dateOf(fromDate);
+        const Date to = dateOf(toDate);
         testing::ProgramDoubles d;
         Form1 &f = testing::shownCalendar();
         f.chooseCalendar(calendar);
@@ -332,14 +328,21 @@ private slots:
         // Evenly spaced, the same size, all in the window: a pixel's rounding aside.
         const QRect inside(w->mapToGlobal(QPoint(0, 0)), w->size());
         const double across = double(tables[columns - 1].left() - tables[0].left()) / (columns - 1);
-        const double down = double(tables[11].top() - tables[0].top()) / (11 / columns);
+        const int rows = 12 / columns;
+        const double down = double(tables[11].top() - tables[0].top()) / (rows - 1);
         for (int i = 0; i < 12; ++i) {
-            const QString which = QStringLiteral("table %1: %2").arg(i).arg(QVariant(tables[i]).toString());
+            const int row = i / columns;
+            const QString which = QStringLiteral("table %1 at %2,%3 %4x%5")
+                                      .arg(i)
+                                      .arg(tables[i].left())
+                                      .arg(tables[i].top())
+                                      .arg(tables[i].width())
+                                      .arg(tables[i].height());
             QVERIFY2(qAbs(tables[i].width() - tables[0].width()) <= 1, qPrintable(which));
             QVERIFY2(qAbs(tables[i].height() - tables[0].height()) <= 1, qPrintable(which));
             QVERIFY2(inside.contains(tables[i]), qPrintable(which));
             QVERIFY2(qAbs(tables[i].left() - tables[0].left() - (i % columns) * across) <= 1, qPrintable(which));
-            QVERIFY2(qAbs(tables[i].top() - tables[0].top() - (i / columns) * down) <= 1, qPrintable(which));
+            QVERIFY2(qAbs(tables[i].top() - tables[0].top() - row * down) <= 1, qPrintable(which));
         }
     }
 
