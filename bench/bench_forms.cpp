@@ -4,8 +4,10 @@
 // ahead between ticks); a month step by key against a press of the button;
 // a drawing with the week numbers shown against one without; a typed date
 // gone to against a month step by key; a drawing of a German month with its
-// holidays against one without; the text of a day cell's tooltip; and what
-// the person's own days cost the start: their file read and watched.
+// holidays against one without; the text of a day cell's tooltip; what
+// the person's own days cost the start: their file read and watched; and the
+// year at a glance, opened by Ctrl+Y and painted, and a year's step in it
+// (PageDown, painted), against one drawing of the grid.
 //
 // The drawing and its baseline are timed by hand around the measured calls
 // alone, with the same clock: pausing the library's timer to change months
@@ -21,6 +23,7 @@
 #include "calendar/dayfacts.h"
 #include "calendar/form1.h"
 #include "calendar/owndays.h"
+#include "calendar/yearwindow.h"
 #include "manualclock.h"
 #include "preferences.h"
 #include "shell/mdiform1.h"
@@ -278,6 +281,56 @@ Step clickButtonStep()
     };
 }
 
+// Ctrl+Y on a day cell, from the key event to the year window painted (its
+// twelve months, the marks, the holidays' list); closed again outside the
+// time, so that every call makes the window anew. The print module that
+// draws it is loaded by the first call, before the first round counts.
+Step yearOpenStep()
+{
+    Form1 &f = calendar();
+    return [&f]() {
+        if (f.weekNumbersShown())
+            f.showWeekNumbers(false);
+        f.text1[10]->setFocus();
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Y, Qt::ControlModifier);
+        const double t = timed([&] {
+            QApplication::sendEvent(f.text1[10], &key);
+            YearWindow::of(f)->repaint();
+        });
+        delete YearWindow::of(f);
+        return t;
+    };
+}
+
+// A year's step in the open year window, PageDown and PageUp in turn, from
+// the key event to the new year painted.
+Step yearStepStep()
+{
+    Form1 &f = calendar();
+    return [&f, forward = true]() mutable {
+        YearWindow *year = YearWindow::of(f);
+        if (!year) {
+            f.text1[10]->setFocus();
+            year = YearWindow::open(f);
+            year->repaint();
+        }
+        QKeyEvent key(QEvent::KeyPress, forward ? Qt::Key_PageDown : Qt::Key_PageUp, Qt::NoModifier);
+        forward = !forward;
+        return timed([&] {
+            QApplication::sendEvent(year, &key);
+            year->repaint();
+        });
+    };
+}
+
+// One drawing of the grid with no year window open, as the other measures have it.
+Step drawingAloneStep()
+{
+    Form1 &f = calendar();
+    delete YearWindow::of(f);
+    return drawingStep();
+}
+
 void run(benchmark::State &state, const Step &step)
 {
     for (auto _ : state)
@@ -296,7 +349,7 @@ struct Pair {
 
 void writePairs(int rounds, int calls)
 {
-    const std::array<Pair, 8> pairs{{
+    const std::array<Pair, 10> pairs{{
         {"drawing/bareSetText", drawingStep, bareSetTextStep},
         {"stepByKey/pressButton", stepByKeyStep, pressButtonStep},
         {"stepByKey/clickButton", stepByKeyStep, clickButtonStep},
@@ -305,6 +358,8 @@ void writePairs(int rounds, int calls)
         {"drawingHolidays/drawingNoHolidays", drawingHolidaysStep, drawingNoHolidaysStep},
         {"goToDate/stepByKey", goToDateStep, stepByKeyStep},
         {"goToNextMonth/stepByKey", goToNextMonthStep, stepByKeyStep},
+        {"yearOpen/drawing", yearOpenStep, drawingAloneStep},
+        {"yearStep/drawing", yearStepStep, drawingAloneStep},
     }};
     std::printf("{\"rounds\": %d, \"calls\": %d, \"pairs\": {", rounds, calls);
     const char *separator = "";
@@ -450,6 +505,18 @@ static void slideshowTick(benchmark::State &state)
     rt::services() = saved;
 }
 BENCHMARK(slideshowTick);
+
+static void yearOpen(benchmark::State &state)
+{
+    run(state, yearOpenStep());
+}
+BENCHMARK(yearOpen)->UseManualTime();
+
+static void yearStep(benchmark::State &state)
+{
+    run(state, yearStepStep());
+}
+BENCHMARK(yearStep)->UseManualTime();
 
 int main(int argc, char **argv)
 {

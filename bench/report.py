@@ -289,6 +289,11 @@ def command_line(folder):
                           results["bare QtCore program"]["median"], "ms", None, 1e3))
     floors.append(f"| `temporia --text 2 1900`, whole process | {ours['median'] * 1e3:.1f} ms | 5.0 ms (target) | "
                   f"{ours['median'] * 1e3 / 5.0:.2f} (target ≤ 1.00: {'met' if ours['median'] <= 5e-3 else 'not met'}) |")
+    if "temporia --pdf of a year" in results and "bare QPdfWriter program" in results:
+        floors.append(row("`temporia --pdf=FILE 2027` (the year on one A4 page, no display) vs a bare program that "
+                          "writes one page of text with `QPdfWriter` on the offscreen platform",
+                          results["temporia --pdf of a year"]["median"], results["bare QPdfWriter program"]["median"],
+                          "ms", 1.3, 1e3))
     before = [name for name in results if name.startswith("before: ")]
     for name in before:
         floors.append(row(f"`temporia --text 2 1900` vs the same of the build {name[len('before: '):]}",
@@ -405,6 +410,11 @@ def main():
                  "focused) vs a month step by key", paired["goToDate/stepByKey"], 1.1),
         pair_row("The same, to a date in the next month (the selectors change as a step changes them) vs a month "
                  "step by key", paired["goToNextMonth/stepByKey"], None),
+        *([pair_row("The year at a glance, Ctrl+Y to the twelve months painted (made anew each time) vs one drawing "
+                    "of the grid", paired["yearOpen/drawing"], 12.0),
+           pair_row("A year's step in the year window (PageDown to the new year painted) vs one drawing of the grid",
+                    paired["yearStep/drawing"], 12.0)]
+          if "yearOpen/drawing" in paired else []),
         turn_row("Start-up to the splash window shown vs bare Qt window with the same texts", within("start-program"),
                  within("start-text"), 0, "ms", 1.05),
         *([turn_row("Start-up to the splash painted with a German locale (translations loaded) vs the C locale",

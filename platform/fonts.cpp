@@ -82,13 +82,18 @@ QFont font(const QString &family, double points, bool bold, bool italic, bool un
     return f;
 }
 
-void installFonts()
+void substituteFonts()
 {
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitutions(QStringLiteral("Algerian"),
                                {QStringLiteral("Z003"), QStringLiteral("Liberation Serif")});
+}
+
+void installFonts()
+{
+    substituteFonts();
     QApplication::setFont(font(QStringLiteral("MS Sans Serif"), 8.25));
 }
 

@@ -15,6 +15,8 @@ namespace rt {
 
 // Registers the replacements for the design fonts and sets the default font.
 void installFonts();
+// Registers the replacements alone, for pages drawn without windows.
+void substituteFonts();
 
 // Lays out and draws `text` off the screen in `font`, so that the font is
 // found, opened and its glyphs rendered before a window first shows them:

@@ -296,10 +296,6 @@ bis zum Tag davor gilt der julianische Kalender:</translation>
         <translation>Optionen:</translation>
     </message>
     <message>
-        <source>Exit status: 0 if all went well, 1 without a display to open windows on, 2 for arguments it cannot use.</source>
-        <translation>Exit-Status: 0, wenn alles gut ging, 1, wenn keine Anzeige da ist, auf der sich Fenster öffnen lassen, 2 bei Argumenten, die das Programm nicht verwenden kann.</translation>
-    </message>
-    <message>
         <source>%1: %2; see &apos;%1 --help&apos;</source>
         <comment>the program, what is wrong</comment>
         <translation>%1: %2; siehe &apos;%1 --help&apos;</translation>
@@ -411,6 +407,54 @@ bis zum Tag davor gilt der julianische Kalender:</translation>
         <source>the holidays of %1 (%2) are known up to %3</source>
         <comment>a region&apos;s code and name</comment>
         <translation>die Feiertage von %1 (%2) sind bis %3 bekannt</translation>
+    </message>
+    <message>
+        <source>Write the month (MONTH and YEAR) or the whole year (YEAR alone; this year without arguments) to FILE as a PDF document of one page, drawn as the calendar prints it, with the holidays the windows show; no display is needed. &apos;-&apos; writes it to standard output. FILE is written whole or not at all: one that exists is replaced only by a complete new one.</source>
+        <translation>Den Monat (MONTH und YEAR) oder das ganze Jahr (YEAR allein; ohne Argumente dieses Jahr) als PDF-Dokument mit einer Seite in FILE schreiben, gezeichnet, wie der Kalender druckt, mit den Feiertagen, die die Fenster zeigen; eine Anzeige ist nicht nötig. &apos;-&apos; schreibt es auf die Standardausgabe. FILE wird ganz oder gar nicht geschrieben: eine vorhandene Datei wird nur durch eine vollständige neue ersetzt.</translation>
+    </message>
+    <message>
+        <source>With --pdf, the paper: &apos;a4&apos; (the default) or &apos;letter&apos;.</source>
+        <translation>Mit --pdf das Papier: &apos;a4&apos; (die Vorgabe) oder &apos;letter&apos;.</translation>
+    </message>
+    <message>
+        <source>With --pdf, turn the page across the paper: the default for a month, and for a year where it fills the page better.</source>
+        <translation>Mit --pdf die Seite quer auf das Papier legen: die Vorgabe für einen Monat, und für ein Jahr, wo es die Seite so besser füllt.</translation>
+    </message>
+    <message>
+        <source>With --pdf, set the page upright on the paper.</source>
+        <translation>Mit --pdf die Seite hochkant auf das Papier stellen.</translation>
+    </message>
+    <message>
+        <source>  or:  %1 --pdf=FILE [--paper=SIZE] [--landscape] [-w] [[MONTH] YEAR]</source>
+        <translation>  oder: %1 --pdf=FILE [--paper=SIZE] [--landscape] [-w] [[MONTH] YEAR]</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 if all went well, 1 without a display to open windows on or when the PDF file cannot be written, 2 for arguments it cannot use.</source>
+        <translation>Exit-Status: 0, wenn alles gut ging, 1, wenn keine Anzeige da ist, auf der sich Fenster öffnen lassen, oder die PDF-Datei nicht geschrieben werden kann, 2 bei Argumenten, die das Programm nicht verwenden kann.</translation>
+    </message>
+    <message>
+        <source>&apos;--pdf&apos; needs a file, such as &apos;--pdf=2027.pdf&apos; (&apos;-&apos; for standard output)</source>
+        <translation>&apos;--pdf&apos; erwartet eine Datei, etwa &apos;--pdf=2027.pdf&apos; (&apos;-&apos; für die Standardausgabe)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a4 or letter for &apos;--paper&apos;</source>
+        <translation>&apos;%1&apos; ist für &apos;--paper&apos; weder a4 noch letter</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs --pdf</source>
+        <translation>Option &apos;%1&apos; erfordert --pdf</translation>
+    </message>
+    <message>
+        <source>options &apos;%1&apos; and &apos;%2&apos; do not go together</source>
+        <translation>die Optionen &apos;%1&apos; und &apos;%2&apos; schließen einander aus</translation>
+    </message>
+    <message>
+        <source>&apos;--pdf&apos; draws a month or a year, not a day: &apos;%1&apos;</source>
+        <translation>&apos;--pdf&apos; zeichnet einen Monat oder ein Jahr, keinen Tag: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Open the year at a glance beside the calendar: the twelve months of the year it shows, in a window of their own.</source>
+        <translation>Neben dem Kalender den Jahresüberblick öffnen: die zwölf Monate des Jahres, das er zeigt, in einem eigenen Fenster.</translation>
     </message>
 </context>
 <context>
@@ -1322,6 +1366,26 @@ TEMPORIA zeigt die Tage, sobald die Datei gespeichert ist; die Hilfe zum Kalende
     </message>
 </context>
 <context>
+    <name>PdfFile</name>
+    <message>
+        <source>standard output</source>
+        <comment>where --pdf=- writes</comment>
+        <translation>die Standardausgabe</translation>
+    </message>
+    <message>
+        <source>%1: cannot write %2: %3</source>
+        <comment>the program, the file, the reason</comment>
+        <translation>%1: %2 kann nicht geschrieben werden: %3</translation>
+    </message>
+</context>
+<context>
+    <name>PrintModule</name>
+    <message>
+        <source>the PDF document could not be made</source>
+        <translation>das PDF-Dokument ließ sich nicht erstellen</translation>
+    </message>
+</context>
+<context>
     <name>WebBrowser</name>
     <message>
         <source>Web pages cannot be shown here.
@@ -1363,6 +1427,27 @@ TEMPORIA zeigt die Tage, sobald die Datei gespeichert ist; die Hilfe zum Kalende
     </message>
 </context>
 <context>
+    <name>YearActions</name>
+    <message>
+        <source>Yea&amp;r at a glance</source>
+        <comment>opens the year window from the grid&apos;s menu</comment>
+        <translation>&amp;Jahresüberblick</translation>
+    </message>
+</context>
+<context>
+    <name>YearWindow</name>
+    <message>
+        <source>The year cannot be shown: %1</source>
+        <comment>why the print module could not be loaded</comment>
+        <translation>Das Jahr kann nicht gezeigt werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 at a glance</source>
+        <comment>the year window&apos;s title: the year</comment>
+        <translation>%1 im Überblick</translation>
+    </message>
+</context>
+<context>
     <name>calendarnames</name>
     <message>
         <source>%1 %2</source>
@@ -1378,6 +1463,11 @@ TEMPORIA zeigt die Tage, sobald die Datei gespeichert ist; die Hilfe zum Kalende
         <source>%1 %2 %3</source>
         <comment>day, month and year</comment>
         <translation>%1. %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a day and its month&apos;s short name, without the year</comment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>

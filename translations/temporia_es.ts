@@ -296,10 +296,6 @@ el calendario juliano rige hasta el día anterior:</translation>
         <translation>Opciones:</translation>
     </message>
     <message>
-        <source>Exit status: 0 if all went well, 1 without a display to open windows on, 2 for arguments it cannot use.</source>
-        <translation>Código de salida: 0 si todo ha ido bien, 1 si no hay una pantalla en la que abrir ventanas, 2 si hay argumentos que no puede usar.</translation>
-    </message>
-    <message>
         <source>%1: %2; see &apos;%1 --help&apos;</source>
         <comment>the program, what is wrong</comment>
         <translation>%1: %2; véase &apos;%1 --help&apos;</translation>
@@ -411,6 +407,54 @@ el calendario juliano rige hasta el día anterior:</translation>
         <source>the holidays of %1 (%2) are known up to %3</source>
         <comment>a region&apos;s code and name</comment>
         <translation>los festivos de %1 (%2) se conocen hasta %3</translation>
+    </message>
+    <message>
+        <source>Write the month (MONTH and YEAR) or the whole year (YEAR alone; this year without arguments) to FILE as a PDF document of one page, drawn as the calendar prints it, with the holidays the windows show; no display is needed. &apos;-&apos; writes it to standard output. FILE is written whole or not at all: one that exists is replaced only by a complete new one.</source>
+        <translation>Escribir el mes (MONTH y YEAR) o el año entero (YEAR solo; este año sin argumentos) en FILE como documento PDF de una página, dibujado como lo imprime el calendario, con los festivos que muestran las ventanas; no hace falta pantalla. &apos;-&apos; lo escribe en la salida estándar. FILE se escribe entero o no se escribe: uno que ya existe solo se sustituye por otro nuevo completo.</translation>
+    </message>
+    <message>
+        <source>With --pdf, the paper: &apos;a4&apos; (the default) or &apos;letter&apos;.</source>
+        <translation>Con --pdf, el papel: &apos;a4&apos; (el predeterminado) o &apos;letter&apos;.</translation>
+    </message>
+    <message>
+        <source>With --pdf, turn the page across the paper: the default for a month, and for a year where it fills the page better.</source>
+        <translation>Con --pdf, poner la página apaisada en el papel: lo predeterminado para un mes, y para un año cuando así llena mejor la página.</translation>
+    </message>
+    <message>
+        <source>With --pdf, set the page upright on the paper.</source>
+        <translation>Con --pdf, poner la página vertical en el papel.</translation>
+    </message>
+    <message>
+        <source>  or:  %1 --pdf=FILE [--paper=SIZE] [--landscape] [-w] [[MONTH] YEAR]</source>
+        <translation>  o: %1 --pdf=FILE [--paper=SIZE] [--landscape] [-w] [[MONTH] YEAR]</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 if all went well, 1 without a display to open windows on or when the PDF file cannot be written, 2 for arguments it cannot use.</source>
+        <translation>Código de salida: 0 si todo ha ido bien, 1 si no hay una pantalla en la que abrir ventanas o no se puede escribir el archivo PDF, 2 si hay argumentos que no puede usar.</translation>
+    </message>
+    <message>
+        <source>&apos;--pdf&apos; needs a file, such as &apos;--pdf=2027.pdf&apos; (&apos;-&apos; for standard output)</source>
+        <translation>&apos;--pdf&apos; necesita un archivo, como &apos;--pdf=2027.pdf&apos; (&apos;-&apos; para la salida estándar)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a4 or letter for &apos;--paper&apos;</source>
+        <translation>&apos;%1&apos; no es a4 ni letter para &apos;--paper&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs --pdf</source>
+        <translation>la opción &apos;%1&apos; necesita --pdf</translation>
+    </message>
+    <message>
+        <source>options &apos;%1&apos; and &apos;%2&apos; do not go together</source>
+        <translation>las opciones &apos;%1&apos; y &apos;%2&apos; no se pueden combinar</translation>
+    </message>
+    <message>
+        <source>&apos;--pdf&apos; draws a month or a year, not a day: &apos;%1&apos;</source>
+        <translation>&apos;--pdf&apos; dibuja un mes o un año, no un día: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Open the year at a glance beside the calendar: the twelve months of the year it shows, in a window of their own.</source>
+        <translation>Abrir el año de un vistazo junto al calendario: los doce meses del año que muestra, en una ventana propia.</translation>
     </message>
 </context>
 <context>
@@ -1322,6 +1366,26 @@ TEMPORIA los muestra en cuanto se guarda; la ayuda del calendario explica más.<
     </message>
 </context>
 <context>
+    <name>PdfFile</name>
+    <message>
+        <source>standard output</source>
+        <comment>where --pdf=- writes</comment>
+        <translation>la salida estándar</translation>
+    </message>
+    <message>
+        <source>%1: cannot write %2: %3</source>
+        <comment>the program, the file, the reason</comment>
+        <translation>%1: no se puede escribir %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>PrintModule</name>
+    <message>
+        <source>the PDF document could not be made</source>
+        <translation>no se pudo crear el documento PDF</translation>
+    </message>
+</context>
+<context>
     <name>WebBrowser</name>
     <message>
         <source>Web pages cannot be shown here.
@@ -1363,6 +1427,27 @@ TEMPORIA los muestra en cuanto se guarda; la ayuda del calendario explica más.<
     </message>
 </context>
 <context>
+    <name>YearActions</name>
+    <message>
+        <source>Yea&amp;r at a glance</source>
+        <comment>opens the year window from the grid&apos;s menu</comment>
+        <translation>&amp;Año de un vistazo</translation>
+    </message>
+</context>
+<context>
+    <name>YearWindow</name>
+    <message>
+        <source>The year cannot be shown: %1</source>
+        <comment>why the print module could not be loaded</comment>
+        <translation>No se puede mostrar el año: %1</translation>
+    </message>
+    <message>
+        <source>%1 at a glance</source>
+        <comment>the year window&apos;s title: the year</comment>
+        <translation>%1 de un vistazo</translation>
+    </message>
+</context>
+<context>
     <name>calendarnames</name>
     <message>
         <source>%1 %2</source>
@@ -1378,6 +1463,11 @@ TEMPORIA los muestra en cuanto se guarda; la ayuda del calendario explica más.<
         <source>%1 %2 %3</source>
         <comment>day, month and year</comment>
         <translation>%1 de %2 de %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a day and its month&apos;s short name, without the year</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

@@ -296,10 +296,6 @@ le calendrier julien vaut jusqu’à la veille&#xa0;:</translation>
         <translation>Options&#xa0;:</translation>
     </message>
     <message>
-        <source>Exit status: 0 if all went well, 1 without a display to open windows on, 2 for arguments it cannot use.</source>
-        <translation>Code de sortie&#xa0;: 0 si tout s’est bien passé, 1 s’il n’y a pas d’affichage où ouvrir des fenêtres, 2 pour des arguments inutilisables.</translation>
-    </message>
-    <message>
         <source>%1: %2; see &apos;%1 --help&apos;</source>
         <comment>the program, what is wrong</comment>
         <translation>%1&#xa0;: %2&#xa0;; voir &apos;%1 --help&apos;</translation>
@@ -411,6 +407,54 @@ le calendrier julien vaut jusqu’à la veille&#xa0;:</translation>
         <source>the holidays of %1 (%2) are known up to %3</source>
         <comment>a region&apos;s code and name</comment>
         <translation>les jours fériés de %1 (%2) sont connus jusqu’en %3</translation>
+    </message>
+    <message>
+        <source>Write the month (MONTH and YEAR) or the whole year (YEAR alone; this year without arguments) to FILE as a PDF document of one page, drawn as the calendar prints it, with the holidays the windows show; no display is needed. &apos;-&apos; writes it to standard output. FILE is written whole or not at all: one that exists is replaced only by a complete new one.</source>
+        <translation>Écrire le mois (MONTH et YEAR) ou l’année entière (YEAR seul&#xa0;; cette année sans arguments) dans FILE en document PDF d’une page, dessiné comme le calendrier l’imprime, avec les jours fériés que montrent les fenêtres&#xa0;; aucun affichage n’est nécessaire. &apos;-&apos; l’écrit sur la sortie standard. FILE est écrit en entier ou pas du tout&#xa0;: un fichier qui existe n’est remplacé que par un nouveau fichier complet.</translation>
+    </message>
+    <message>
+        <source>With --pdf, the paper: &apos;a4&apos; (the default) or &apos;letter&apos;.</source>
+        <translation>Avec --pdf, le papier&#xa0;: &apos;a4&apos; (par défaut) ou &apos;letter&apos;.</translation>
+    </message>
+    <message>
+        <source>With --pdf, turn the page across the paper: the default for a month, and for a year where it fills the page better.</source>
+        <translation>Avec --pdf, placer la page en travers du papier&#xa0;: par défaut pour un mois, et pour une année là où elle remplit ainsi mieux la page.</translation>
+    </message>
+    <message>
+        <source>With --pdf, set the page upright on the paper.</source>
+        <translation>Avec --pdf, placer la page à la verticale sur le papier.</translation>
+    </message>
+    <message>
+        <source>  or:  %1 --pdf=FILE [--paper=SIZE] [--landscape] [-w] [[MONTH] YEAR]</source>
+        <translation>         ou&#xa0;: %1 --pdf=FILE [--paper=SIZE] [--landscape] [-w] [[MONTH] YEAR]</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 if all went well, 1 without a display to open windows on or when the PDF file cannot be written, 2 for arguments it cannot use.</source>
+        <translation>Code de sortie&#xa0;: 0 si tout s’est bien passé, 1 s’il n’y a pas d’affichage où ouvrir des fenêtres ou si le fichier PDF ne peut pas être écrit, 2 pour des arguments inutilisables.</translation>
+    </message>
+    <message>
+        <source>&apos;--pdf&apos; needs a file, such as &apos;--pdf=2027.pdf&apos; (&apos;-&apos; for standard output)</source>
+        <translation>&apos;--pdf&apos; attend un fichier, par exemple &apos;--pdf=2027.pdf&apos; (&apos;-&apos; pour la sortie standard)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a4 or letter for &apos;--paper&apos;</source>
+        <translation>&apos;%1&apos; n’est ni a4 ni letter pour &apos;--paper&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs --pdf</source>
+        <translation>l’option &apos;%1&apos; nécessite --pdf</translation>
+    </message>
+    <message>
+        <source>options &apos;%1&apos; and &apos;%2&apos; do not go together</source>
+        <translation>les options &apos;%1&apos; et &apos;%2&apos; sont incompatibles</translation>
+    </message>
+    <message>
+        <source>&apos;--pdf&apos; draws a month or a year, not a day: &apos;%1&apos;</source>
+        <translation>&apos;--pdf&apos; dessine un mois ou une année, pas un jour&#xa0;: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Open the year at a glance beside the calendar: the twelve months of the year it shows, in a window of their own.</source>
+        <translation>Ouvrir l’année d’un coup d’œil à côté du calendrier&#xa0;: les douze mois de l’année qu’il montre, dans une fenêtre à part.</translation>
     </message>
 </context>
 <context>
@@ -1322,6 +1366,26 @@ TEMPORIA les affiche dès qu’il est enregistré&#xa0;; l’aide sur le calendr
     </message>
 </context>
 <context>
+    <name>PdfFile</name>
+    <message>
+        <source>standard output</source>
+        <comment>where --pdf=- writes</comment>
+        <translation>la sortie standard</translation>
+    </message>
+    <message>
+        <source>%1: cannot write %2: %3</source>
+        <comment>the program, the file, the reason</comment>
+        <translation>%1&#xa0;: impossible d’écrire %2&#xa0;: %3</translation>
+    </message>
+</context>
+<context>
+    <name>PrintModule</name>
+    <message>
+        <source>the PDF document could not be made</source>
+        <translation>le document PDF n’a pas pu être créé</translation>
+    </message>
+</context>
+<context>
     <name>WebBrowser</name>
     <message>
         <source>Web pages cannot be shown here.
@@ -1363,6 +1427,27 @@ TEMPORIA les affiche dès qu’il est enregistré&#xa0;; l’aide sur le calendr
     </message>
 </context>
 <context>
+    <name>YearActions</name>
+    <message>
+        <source>Yea&amp;r at a glance</source>
+        <comment>opens the year window from the grid&apos;s menu</comment>
+        <translation>Anné&amp;e d’un coup d’œil</translation>
+    </message>
+</context>
+<context>
+    <name>YearWindow</name>
+    <message>
+        <source>The year cannot be shown: %1</source>
+        <comment>why the print module could not be loaded</comment>
+        <translation>Impossible d’afficher l’année&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 at a glance</source>
+        <comment>the year window&apos;s title: the year</comment>
+        <translation>%1 d’un coup d’œil</translation>
+    </message>
+</context>
+<context>
     <name>calendarnames</name>
     <message>
         <source>%1 %2</source>
@@ -1378,6 +1463,11 @@ TEMPORIA les affiche dès qu’il est enregistré&#xa0;; l’aide sur le calendr
         <source>%1 %2 %3</source>
         <comment>day, month and year</comment>
         <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a day and its month&apos;s short name, without the year</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

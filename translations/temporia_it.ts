@@ -296,10 +296,6 @@ il calendario giuliano vale fino al giorno prima:</translation>
         <translation>Opzioni:</translation>
     </message>
     <message>
-        <source>Exit status: 0 if all went well, 1 without a display to open windows on, 2 for arguments it cannot use.</source>
-        <translation>Stato di uscita: 0 se tutto è andato bene, 1 se manca uno schermo su cui aprire le finestre, 2 per argomenti che non può usare.</translation>
-    </message>
-    <message>
         <source>%1: %2; see &apos;%1 --help&apos;</source>
         <comment>the program, what is wrong</comment>
         <translation>%1: %2; vedere &apos;%1 --help&apos;</translation>
@@ -411,6 +407,54 @@ il calendario giuliano vale fino al giorno prima:</translation>
         <source>the holidays of %1 (%2) are known up to %3</source>
         <comment>a region&apos;s code and name</comment>
         <translation>i giorni festivi di %1 (%2) sono noti fino al %3</translation>
+    </message>
+    <message>
+        <source>Write the month (MONTH and YEAR) or the whole year (YEAR alone; this year without arguments) to FILE as a PDF document of one page, drawn as the calendar prints it, with the holidays the windows show; no display is needed. &apos;-&apos; writes it to standard output. FILE is written whole or not at all: one that exists is replaced only by a complete new one.</source>
+        <translation>Scrivere il mese (MONTH e YEAR) o l’anno intero (YEAR da solo; quest’anno senza argomenti) in FILE come documento PDF di una pagina, disegnato come lo stampa il calendario, con le festività che mostrano le finestre; non serve uno schermo. &apos;-&apos; lo scrive sullo standard output. FILE viene scritto per intero o per niente: uno che esiste viene sostituito solo da uno nuovo completo.</translation>
+    </message>
+    <message>
+        <source>With --pdf, the paper: &apos;a4&apos; (the default) or &apos;letter&apos;.</source>
+        <translation>Con --pdf, la carta: &apos;a4&apos; (quella predefinita) o &apos;letter&apos;.</translation>
+    </message>
+    <message>
+        <source>With --pdf, turn the page across the paper: the default for a month, and for a year where it fills the page better.</source>
+        <translation>Con --pdf, mettere la pagina di traverso sulla carta: il predefinito per un mese, e per un anno dove così riempie meglio la pagina.</translation>
+    </message>
+    <message>
+        <source>With --pdf, set the page upright on the paper.</source>
+        <translation>Con --pdf, mettere la pagina in verticale sulla carta.</translation>
+    </message>
+    <message>
+        <source>  or:  %1 --pdf=FILE [--paper=SIZE] [--landscape] [-w] [[MONTH] YEAR]</source>
+        <translation>  o: %1 --pdf=FILE [--paper=SIZE] [--landscape] [-w] [[MONTH] YEAR]</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 if all went well, 1 without a display to open windows on or when the PDF file cannot be written, 2 for arguments it cannot use.</source>
+        <translation>Stato di uscita: 0 se tutto è andato bene, 1 se manca uno schermo su cui aprire le finestre o se il file PDF non può essere scritto, 2 per argomenti che non può usare.</translation>
+    </message>
+    <message>
+        <source>&apos;--pdf&apos; needs a file, such as &apos;--pdf=2027.pdf&apos; (&apos;-&apos; for standard output)</source>
+        <translation>&apos;--pdf&apos; richiede un file, per esempio &apos;--pdf=2027.pdf&apos; (&apos;-&apos; per lo standard output)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a4 or letter for &apos;--paper&apos;</source>
+        <translation>&apos;%1&apos; non è a4 o letter per &apos;--paper&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs --pdf</source>
+        <translation>l’opzione &apos;%1&apos; richiede --pdf</translation>
+    </message>
+    <message>
+        <source>options &apos;%1&apos; and &apos;%2&apos; do not go together</source>
+        <translation>le opzioni &apos;%1&apos; e &apos;%2&apos; non possono essere usate insieme</translation>
+    </message>
+    <message>
+        <source>&apos;--pdf&apos; draws a month or a year, not a day: &apos;%1&apos;</source>
+        <translation>&apos;--pdf&apos; disegna un mese o un anno, non un giorno: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Open the year at a glance beside the calendar: the twelve months of the year it shows, in a window of their own.</source>
+        <translation>Aprire l’anno a colpo d’occhio accanto al calendario: i dodici mesi dell’anno che mostra, in una finestra a sé.</translation>
     </message>
 </context>
 <context>
@@ -1322,6 +1366,26 @@ TEMPORIA li mostra appena viene salvato; l’aiuto sul calendario spiega di più
     </message>
 </context>
 <context>
+    <name>PdfFile</name>
+    <message>
+        <source>standard output</source>
+        <comment>where --pdf=- writes</comment>
+        <translation>lo standard output</translation>
+    </message>
+    <message>
+        <source>%1: cannot write %2: %3</source>
+        <comment>the program, the file, the reason</comment>
+        <translation>%1: impossibile scrivere %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>PrintModule</name>
+    <message>
+        <source>the PDF document could not be made</source>
+        <translation>non è stato possibile creare il documento PDF</translation>
+    </message>
+</context>
+<context>
     <name>WebBrowser</name>
     <message>
         <source>Web pages cannot be shown here.
@@ -1363,6 +1427,27 @@ TEMPORIA li mostra appena viene salvato; l’aiuto sul calendario spiega di più
     </message>
 </context>
 <context>
+    <name>YearActions</name>
+    <message>
+        <source>Yea&amp;r at a glance</source>
+        <comment>opens the year window from the grid&apos;s menu</comment>
+        <translation>Anno a col&amp;po d’occhio</translation>
+    </message>
+</context>
+<context>
+    <name>YearWindow</name>
+    <message>
+        <source>The year cannot be shown: %1</source>
+        <comment>why the print module could not be loaded</comment>
+        <translation>Impossibile mostrare l’anno: %1</translation>
+    </message>
+    <message>
+        <source>%1 at a glance</source>
+        <comment>the year window&apos;s title: the year</comment>
+        <translation>%1 a colpo d’occhio</translation>
+    </message>
+</context>
+<context>
     <name>calendarnames</name>
     <message>
         <source>%1 %2</source>
@@ -1378,6 +1463,11 @@ TEMPORIA li mostra appena viene salvato; l’aiuto sul calendario spiega di più
         <source>%1 %2 %3</source>
         <comment>day, month and year</comment>
         <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a day and its month&apos;s short name, without the year</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

@@ -296,10 +296,6 @@ o calendário juliano vale até o dia anterior:</translation>
         <translation>Opções:</translation>
     </message>
     <message>
-        <source>Exit status: 0 if all went well, 1 without a display to open windows on, 2 for arguments it cannot use.</source>
-        <translation>Código de saída: 0 se tudo correu bem, 1 se não houver um ambiente gráfico onde abrir janelas, 2 se houver argumentos que não pode usar.</translation>
-    </message>
-    <message>
         <source>%1: %2; see &apos;%1 --help&apos;</source>
         <comment>the program, what is wrong</comment>
         <translation>%1: %2; ver &apos;%1 --help&apos;</translation>
@@ -411,6 +407,54 @@ o calendário juliano vale até o dia anterior:</translation>
         <source>the holidays of %1 (%2) are known up to %3</source>
         <comment>a region&apos;s code and name</comment>
         <translation>os feriados de %1 (%2) são conhecidos até %3</translation>
+    </message>
+    <message>
+        <source>Write the month (MONTH and YEAR) or the whole year (YEAR alone; this year without arguments) to FILE as a PDF document of one page, drawn as the calendar prints it, with the holidays the windows show; no display is needed. &apos;-&apos; writes it to standard output. FILE is written whole or not at all: one that exists is replaced only by a complete new one.</source>
+        <translation>Escrever o mês (MONTH e YEAR) ou o ano inteiro (YEAR sozinho; este ano sem argumentos) em FILE como documento PDF de uma página, desenhado como o calendário o imprime, com os feriados que as janelas mostram; não precisa de ambiente gráfico. &apos;-&apos; o escreve na saída padrão. FILE é escrito inteiro ou não é escrito: um arquivo que já existe só é substituído por um novo completo.</translation>
+    </message>
+    <message>
+        <source>With --pdf, the paper: &apos;a4&apos; (the default) or &apos;letter&apos;.</source>
+        <translation>Com --pdf, o papel: &apos;a4&apos; (o padrão) ou &apos;letter&apos;.</translation>
+    </message>
+    <message>
+        <source>With --pdf, turn the page across the paper: the default for a month, and for a year where it fills the page better.</source>
+        <translation>Com --pdf, pôr a página na horizontal no papel: o padrão para um mês, e para um ano quando assim preenche melhor a página.</translation>
+    </message>
+    <message>
+        <source>With --pdf, set the page upright on the paper.</source>
+        <translation>Com --pdf, pôr a página na vertical no papel.</translation>
+    </message>
+    <message>
+        <source>  or:  %1 --pdf=FILE [--paper=SIZE] [--landscape] [-w] [[MONTH] YEAR]</source>
+        <translation>        ou: %1 --pdf=FILE [--paper=SIZE] [--landscape] [-w] [[MONTH] YEAR]</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 if all went well, 1 without a display to open windows on or when the PDF file cannot be written, 2 for arguments it cannot use.</source>
+        <translation>Código de saída: 0 se tudo correu bem, 1 se não houver um ambiente gráfico onde abrir janelas ou se o arquivo PDF não puder ser escrito, 2 se houver argumentos que não pode usar.</translation>
+    </message>
+    <message>
+        <source>&apos;--pdf&apos; needs a file, such as &apos;--pdf=2027.pdf&apos; (&apos;-&apos; for standard output)</source>
+        <translation>&apos;--pdf&apos; precisa de um arquivo, como &apos;--pdf=2027.pdf&apos; (&apos;-&apos; para a saída padrão)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a4 or letter for &apos;--paper&apos;</source>
+        <translation>&apos;%1&apos; não é a4 nem letter para &apos;--paper&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs --pdf</source>
+        <translation>a opção &apos;%1&apos; precisa de --pdf</translation>
+    </message>
+    <message>
+        <source>options &apos;%1&apos; and &apos;%2&apos; do not go together</source>
+        <translation>as opções &apos;%1&apos; e &apos;%2&apos; não podem ser usadas juntas</translation>
+    </message>
+    <message>
+        <source>&apos;--pdf&apos; draws a month or a year, not a day: &apos;%1&apos;</source>
+        <translation>&apos;--pdf&apos; desenha um mês ou um ano, não um dia: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Open the year at a glance beside the calendar: the twelve months of the year it shows, in a window of their own.</source>
+        <translation>Abrir o ano num relance ao lado do calendário: os doze meses do ano que ele mostra, numa janela própria.</translation>
     </message>
 </context>
 <context>
@@ -1322,6 +1366,26 @@ O TEMPORIA os mostra assim que ele for salvo; a ajuda do calendário diz mais.</
     </message>
 </context>
 <context>
+    <name>PdfFile</name>
+    <message>
+        <source>standard output</source>
+        <comment>where --pdf=- writes</comment>
+        <translation>a saída padrão</translation>
+    </message>
+    <message>
+        <source>%1: cannot write %2: %3</source>
+        <comment>the program, the file, the reason</comment>
+        <translation>%1: não é possível escrever %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>PrintModule</name>
+    <message>
+        <source>the PDF document could not be made</source>
+        <translation>não foi possível criar o documento PDF</translation>
+    </message>
+</context>
+<context>
     <name>WebBrowser</name>
     <message>
         <source>Web pages cannot be shown here.
@@ -1363,6 +1427,27 @@ O TEMPORIA os mostra assim que ele for salvo; a ajuda do calendário diz mais.</
     </message>
 </context>
 <context>
+    <name>YearActions</name>
+    <message>
+        <source>Yea&amp;r at a glance</source>
+        <comment>opens the year window from the grid&apos;s menu</comment>
+        <translation>A&amp;no num relance</translation>
+    </message>
+</context>
+<context>
+    <name>YearWindow</name>
+    <message>
+        <source>The year cannot be shown: %1</source>
+        <comment>why the print module could not be loaded</comment>
+        <translation>Não é possível mostrar o ano: %1</translation>
+    </message>
+    <message>
+        <source>%1 at a glance</source>
+        <comment>the year window&apos;s title: the year</comment>
+        <translation>%1 num relance</translation>
+    </message>
+</context>
+<context>
     <name>calendarnames</name>
     <message>
         <source>%1 %2</source>
@@ -1378,6 +1463,11 @@ O TEMPORIA os mostra assim que ele for salvo; a ajuda do calendário diz mais.</
         <source>%1 %2 %3</source>
         <comment>day, month and year</comment>
         <translation>%1 de %2 de %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a day and its month&apos;s short name, without the year</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

@@ -57,6 +57,29 @@ QString weekdayName(int weekday)
     return capitalised(rt::languageLocale().standaloneDayName(weekday, QLocale::LongFormat));
 }
 
+QString monthName(int month)
+{
+    if (rt::inEnglish())
+        return fromView(engine::monthName[static_cast<std::size_t>(month - 1)]);
+    return capitalised(rt::languageLocale().standaloneMonthName(month, QLocale::LongFormat));
+}
+
+QString weekdayShort(int weekday)
+{
+    if (rt::inEnglish())
+        return fromView(engine::weekdayName[static_cast<std::size_t>(weekday - 1)].substr(0, 3));
+    return capitalised(rt::languageLocale().standaloneDayName(weekday, QLocale::ShortFormat));
+}
+
+QString shortDate(int day, int month)
+{
+    const QString monthText = rt::inEnglish()
+                                  ? fromView(engine::monthName[static_cast<std::size_t>(month - 1)].substr(0, 3))
+                                  : rt::languageLocale().monthName(month, QLocale::ShortFormat);
+    return QCoreApplication::translate("calendarnames", "%1 %2", "a day and its month's short name, without the year")
+        .arg(QString::number(day), monthText);
+}
+
 QString monthTitle(int year, int month)
 {
     if (rt::inEnglish())

@@ -19,6 +19,12 @@ namespace calendarnames {
 [[nodiscard]] QString weekdayHeader(int weekday);
 // A weekday's whole name on its own, 1 Monday ... 7 Sunday: "Monday", "Montag", "Lundi".
 [[nodiscard]] QString weekdayName(int weekday);
+// A month's name heading it alone, as on the year's page: "June", "Juni", "Juin".
+[[nodiscard]] QString monthName(int month);
+// A weekday shortened over a narrow column, 1 Monday ... 7 Sunday: "Mon", "Mo.", "lun.".
+[[nodiscard]] QString weekdayShort(int weekday);
+// A day and its month, shortened, without the year: "3 Oct", "3. Okt.".
+[[nodiscard]] QString shortDate(int day, int month);
 // A month and its year as a title: "February 1900", "Februar 1900", "Febrero de 1900".
 [[nodiscard]] QString monthTitle(int year, int month);
 // A day in full: "Friday, 11 December 2026", "Freitag, 11. Dezember 2026",

@@ -11,6 +11,7 @@
 #include "calendar/owndays.h"
 #include "calendar/owndaysactions.h"
 #include "calendar/weekcolumn.h"
+#include "calendar/yearactions.h"
 #include "engine/calendar.h"
 #include "engine/reforms.h"
 #include "language.h"
@@ -221,6 +222,9 @@ void Form1::createControls()
     // What each day is, in its cell's tooltip and description.
     auto *facts = new DayFacts(*this);
     on(this, &Form1::drawn, [facts] { facts->update(); });
+    // Ctrl+Y and the year at a glance, which follows the grid's drawings.
+    auto *year = new YearActions(*this);
+    on(this, &Form1::drawn, [year] { year->gridDrawn(); });
 
     // Today's mark follows the date: at midnight, and when the system's
     // date, time or time zone is set; and with it, how far each day is.

@@ -5,8 +5,8 @@
 // Copying and printing the month it shows live in monthactions.h, stepping
 // through months by key and wheel in monthsteps.h, the week numbers beside
 // the grid in weekcolumn.h, what each day is in its cell's tooltip and
-// description in dayfacts.h, going to a typed date in dategoto.h; they see the
-// window through CalendarGrid.
+// description in dayfacts.h, going to a typed date in dategoto.h, the year at
+// a glance in yearactions.h; they see the window through CalendarGrid.
 #pragma once
 
 #include "calendar/calendargrid.h"

@@ -1,12 +1,17 @@
 // Printing a page of the calendar window. The printer, the platform's print
 // dialogs and the painting on the printer live in a module of their own
 // (printmodule/), loaded when the person first prints or previews: until
-// then the program has none of the print support in memory. The real
+// then the program has none of the print support in memory. The module also
+// draws the year's page (yearpage.h), for the year window as for paper, and
+// writes pages as PDF files. The real
 // dialogs are modal; tests install a double (installedPrintDialogs()) that
 // chooses a PDF file instead, so that nothing waits for a person.
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +21,8 @@ class QPainter;
 class QPrinter;
 class QRect;
 class QWidget;
+struct YearGeometry;
+struct YearPage;
 
 class PrintDialogs {
 public:
@@ -53,8 +60,17 @@ public:
     virtual void print(const PrintPage &page, PrintDialogs *dialogs) = 0;
     // The page in a preview, printed again from there if the person asks.
     virtual void preview(const PrintPage &page, PrintDialogs *dialogs) = 0;
+    // The page as a PDF document of one page, A4 or Letter (turned as
+    // `page.landscape` says), everything at least 12 mm inside the paper's
+    // edges, its text real text; empty, with the reason in `error`, when it
+    // cannot be made.
+    [[nodiscard]] virtual QByteArray pdf(const PrintPage &page, bool letter, QString &error) = 0;
+    // Where the year's page puts its parts in an area of `size`, and the
+    // page drawn within `area` in the coordinates of `painter`.
+    [[nodiscard]] virtual YearGeometry yearGeometry(const QSizeF &size, const YearPage &page) = 0;
+    virtual void paintYear(QPainter &painter, const QRectF &area, const YearPage &page) = 0;
 };
-#define TEMPORIA_PRINTMODULE_IID "org.temporia.PrintModule/1"
+#define TEMPORIA_PRINTMODULE_IID "org.temporia.PrintModule/2"
 Q_DECLARE_INTERFACE(PrintModule, TEMPORIA_PRINTMODULE_IID)
 
 // The print module, loaded from beside the program (or where it is

@@ -59,7 +59,7 @@ struct OptionHelp {
     const char *description;
 };
 
-constexpr std::array<OptionHelp, 15> optionHelp{{
+constexpr std::array<OptionHelp, 20> optionHelp{{
     {"-t, --text",
      QT_TRANSLATE_NOOP("CommandLine",
                        "Print the month as text instead of opening windows: with YEAR alone the whole year, three "
@@ -117,6 +117,20 @@ constexpr std::array<OptionHelp, 15> optionHelp{{
     {"-o, --orthodox-easter",
      QT_TRANSLATE_NOOP("CommandLine", "The same for the Orthodox Easter, by the Julian reckoning in every "
                                       "year; with -e, each year's Western Easter comes first.")},
+    {"    --pdf=FILE",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "Write the month (MONTH and YEAR) or the whole year (YEAR alone; this year without arguments) "
+                       "to FILE as a PDF document of one page, drawn as the calendar prints it, with the holidays "
+                       "the windows show; no display is needed. '-' writes it to standard output. FILE is written "
+                       "whole or not at all: one that exists is replaced only by a complete new one.")},
+    {"    --paper=SIZE", QT_TRANSLATE_NOOP("CommandLine", "With --pdf, the paper: 'a4' (the default) or 'letter'.")},
+    {"    --landscape",
+     QT_TRANSLATE_NOOP("CommandLine", "With --pdf, turn the page across the paper: the default for a month, and "
+                                      "for a year where it fills the page better.")},
+    {"    --portrait", QT_TRANSLATE_NOOP("CommandLine", "With --pdf, set the page upright on the paper.")},
+    {"    --year",
+     QT_TRANSLATE_NOOP("CommandLine", "Open the year at a glance beside the calendar: the twelve months of the "
+                                      "year it shows, in a window of their own.")},
     {"    --no-splash",
      QT_TRANSLATE_NOOP("CommandLine", "Open the frame and the calendar at once, without the opening window.")},
     {"    --lang=CODE",
@@ -139,6 +153,9 @@ struct Switches {
     bool sunday = false;
     bool monday = false;
     bool noSplash = false;
+    bool landscape = false;
+    bool portrait = false;
+    bool year = false;
     bool help = false;
     bool version = false;
 };
@@ -149,7 +166,7 @@ struct Switch {
     bool Switches::*set;
 };
 
-constexpr std::array<Switch, 11> switches{{
+constexpr std::array<Switch, 14> switches{{
     {'t', "text", &Switches::text},
     {'3', "three", &Switches::three},
     {'j', "day-of-year", &Switches::dayOfYear},
@@ -159,6 +176,9 @@ constexpr std::array<Switch, 11> switches{{
     {'e', "easter", &Switches::easter},
     {'o', "orthodox-easter", &Switches::orthodoxEaster},
     {0, "no-splash", &Switches::noSplash},
+    {0, "landscape", &Switches::landscape},
+    {0, "portrait", &Switches::portrait},
+    {0, "year", &Switches::year},
     {'h', "help", &Switches::help},
     {'v', "version", &Switches::version},
 }};
@@ -395,6 +415,7 @@ QString easterLines(const QStringList &words, const Switches &given, const engin
                         : given.weekNumbers ? "-w"
                         : given.sunday      ? "-s"
                         : given.monday      ? "-m"
+                        : given.year        ? "--year"
                                             : nullptr;
     if (other) {
         problem = translate("CommandLine", "option '%1' does not go with '%2'")
@@ -519,6 +540,8 @@ QString helpText(const QString &program)
         + translate("CommandLine", "  or:  %1 [--reform=VALUE] -e|-o [YEAR | FIRST-LAST]").arg(program)
         + QLatin1Char('\n')
         + translate("CommandLine", "  or:  %1 [--reform=VALUE] --holidays[=REGION] [YEAR | FIRST-LAST]").arg(program)
+        + QLatin1Char('\n')
+        + translate("CommandLine", "  or:  %1 --pdf=FILE [--paper=SIZE] [--landscape] [-w] [[MONTH] YEAR]").arg(program)
         + QLatin1Char('\n');
     for (const QString &paragraph : paragraphs)
         help += wrapped(paragraph, 0) + QStringLiteral("\n\n");
@@ -533,7 +556,8 @@ QString helpText(const QString &program)
     }
     help += QLatin1Char('\n')
             + wrapped(translate("CommandLine", "Exit status: 0 if all went well, 1 without a display to open "
-                                               "windows on, 2 for arguments it cannot use."),
+                                               "windows on or when the PDF file cannot be written, 2 for arguments "
+                                               "it cannot use."),
                       0)
             + QLatin1Char('\n');
     return help;
@@ -575,6 +599,8 @@ CommandLine readCommandLine(const QStringList &arguments, const QDate &today, co
     bool listReforms = false;
     HolidaysOption holidays;
     QString language;
+    std::optional<QString> pdfFile; // --pdf's FILE
+    std::optional<bool> letter;     // --paper
     QStringList words;
     bool onlyWords = false;
     for (const QString &argument : arguments.mid(1)) {
@@ -620,6 +646,21 @@ CommandLine readCommandLine(const QStringList &arguments, const QDate &today, co
                         return refuse(notAHolidayRegion(value));
                     holidays.region = value;
                 }
+                continue;
+            }
+            if (name == QStringLiteral("pdf")) {
+                pdfFile = argument.section(QLatin1Char('='), 1);
+                if (pdfFile->isEmpty())
+                    return refuse(translate("CommandLine", "'--pdf' needs a file, such as '--pdf=2027.pdf' ('-' for "
+                                                           "standard output)"));
+                continue;
+            }
+            if (name == QStringLiteral("paper")) {
+                const QString value = argument.section(QLatin1Char('='), 1).toLower();
+                if (value != QStringLiteral("a4") && value != QStringLiteral("letter"))
+                    return refuse(translate("CommandLine", "'%1' is not a4 or letter for '--paper'")
+                                      .arg(argument.section(QLatin1Char('='), 1)));
+                letter = value == QStringLiteral("letter");
                 continue;
             }
             if (name == QStringLiteral("lang")) {
@@ -670,6 +711,30 @@ CommandLine readCommandLine(const QStringList &arguments, const QDate &today, co
         result.out = holidayPlaces(holidayLanguage());
         return result;
     }
+    // The paper's options are the PDF's, and none goes with another printing mode.
+    if (!pdfFile) {
+        const char *pdfOnly = letter            ? "--paper"
+                              : given.landscape ? "--landscape"
+                              : given.portrait  ? "--portrait"
+                                                : nullptr;
+        if (pdfOnly)
+            return refuse(translate("CommandLine", "option '%1' needs --pdf").arg(QLatin1String(pdfOnly)));
+    } else {
+        const char *other = given.text             ? "--text"
+                            : given.three          ? "-3"
+                            : given.dayOfYear      ? "-j"
+                            : given.easter         ? "-e"
+                            : given.orthodoxEaster ? "-o"
+                            : holidays.given       ? "--holidays"
+                            : given.year           ? "--year"
+                                                   : nullptr;
+        if (other)
+            return refuse(translate("CommandLine", "option '%1' does not go with '%2'")
+                              .arg(QLatin1String(other), QStringLiteral("--pdf")));
+        if (given.landscape && given.portrait)
+            return refuse(translate("CommandLine", "options '%1' and '%2' do not go together")
+                              .arg(QStringLiteral("--landscape"), QStringLiteral("--portrait")));
+    }
     // Today as the calendar names it; with no date for it (29 February 3200
     // in this program's calendar), the clock's month.
     const std::optional<engine::Date> here = todayIn(calendar, today);
@@ -683,6 +748,7 @@ CommandLine readCommandLine(const QStringList &arguments, const QDate &today, co
                             : given.weekNumbers    ? "-w"
                             : given.sunday         ? "-s"
                             : given.monday         ? "-m"
+                            : given.year           ? "--year"
                                                    : nullptr;
         if (other)
             return refuse(translate("CommandLine", "option '%1' does not go with '%2'")
@@ -755,6 +821,25 @@ CommandLine readCommandLine(const QStringList &arguments, const QDate &today, co
 
     if (given.sunday && given.monday)
         return refuse(translate("CommandLine", "options '-s' and '-m' do not go together"));
+    if (pdfFile) {
+        const char *textOnly = given.sunday ? "-s" : given.monday ? "-m" : nullptr;
+        if (textOnly)
+            return refuse(translate("CommandLine", "option '%1' needs --text").arg(QLatin1String(textOnly)));
+        if (day)
+            return refuse(translate("CommandLine", "'--pdf' draws a month or a year, not a day: '%1'").arg(words[0]));
+        PdfRequest pdf;
+        pdf.file = *pdfFile;
+        pdf.year = year.value_or(thisYear);
+        pdf.month = month.value_or(0);
+        pdf.letter = letter.value_or(false);
+        if (given.landscape || given.portrait)
+            pdf.landscape = given.landscape;
+        pdf.weekNumbers = given.weekNumbers;
+        pdf.calendar = calendar;
+        pdf.language = language;
+        result.pdf = pdf;
+        return result;
+    }
     if (!given.text) {
         const char *textOnly = given.three       ? "-3"
                                : given.dayOfYear ? "-j"
@@ -765,11 +850,15 @@ CommandLine readCommandLine(const QStringList &arguments, const QDate &today, co
             return refuse(translate("CommandLine", "option '%1' needs --text").arg(QLatin1String(textOnly)));
         result.openWindows = true;
         result.start = {year.value_or(-1), month.value_or(1), !given.noSplash, day.value_or(0),
-                        std::nullopt,      calendar,          reform,          language};
+                        std::nullopt,      calendar,          reform,          language,
+                        given.year};
         if (given.weekNumbers)
             result.start.weekNumbers = true;
         return result;
     }
+    if (given.year)
+        return refuse(translate("CommandLine", "option '%1' does not go with '%2'")
+                          .arg(QStringLiteral("--year"), QStringLiteral("--text")));
     if (given.three && year && !month)
         return refuse(translate("CommandLine", "option '-3' needs a month, not a year alone"));
 

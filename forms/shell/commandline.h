@@ -1,10 +1,12 @@
 #pragma once
 
+#include "shell/pdffile.h"
 #include "shell/startup.h"
 
 #include <QDate>
 #include <QStringList>
 
+#include <optional>
 #include <string>
 
 // What the command line asks for: the windows, opened as `start` says; or
@@ -14,6 +16,8 @@
 //   temporia --text [-3] [-j] [-w] [--color[=WHEN]] [--holidays[=REGION]] [[[DAY] MONTH] YEAR]
 //                                             the month, three months or the year, as text
 //   temporia --holidays[=REGION] [YEAR | FIRST-LAST]   the days off, one a line
+//   temporia --pdf=FILE [--paper=a4|letter] [--landscape|--portrait] [-w] [[MONTH] YEAR]
+//                                             the month or the year as a PDF file
 //   temporia --help | --version
 //
 // A number alone is a year and a month's name alone that month of this year.
@@ -23,8 +27,9 @@
 struct CommandLine {
     bool openWindows = false;
     StartOptions start;
-    std::string out; // for stdout
-    std::string err; // for stderr: one line naming the problem
+    std::optional<PdfRequest> pdf; // a PDF file to write instead
+    std::string out;               // for stdout
+    std::string err;               // for stderr: one line naming the problem
     int exitCode = 0;
 };
 

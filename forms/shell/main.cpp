@@ -25,6 +25,8 @@ int main(int argc, char *argv[])
 #endif
     output.noColor = !qEnvironmentVariableIsEmpty("NO_COLOR");
     const CommandLine command = readCommandLine(arguments, QDate::currentDate(), output);
+    if (command.pdf)
+        return runPdf(argc, argv, *command.pdf);
     if (!command.openWindows) {
         std::fputs(command.out.c_str(), stdout);
         std::fputs(command.err.c_str(), stderr);

@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "calendar/form1.h"
+#include "calendar/yearwindow.h"
 #include "shell/frmsplash.h"
 #include "shell/mdiform1.h"
 
@@ -16,12 +17,14 @@ struct StartMonth {
     int day;
 };
 std::optional<StartMonth> g_startMonth;
+bool g_yearWindow = false;
 
 } // namespace
 
 void startWindows(const StartOptions &options)
 {
     g_startMonth.reset();
+    g_yearWindow = options.yearWindow;
     if (options.year >= 0)
         g_startMonth = StartMonth{options.year, options.month, options.day};
     // -w holds for this run, whatever the person chose before; not remembered.
@@ -56,4 +59,6 @@ void showStartMonth()
         else
             calendar.showMonth(start->year, start->month);
     }
+    if (std::exchange(g_yearWindow, false))
+        (void)YearWindow::open(rt::form<Form1>());
 }

@@ -23,12 +23,14 @@ struct StartOptions {
     std::string reform;
     // The language the windows speak, as --lang named it; empty: the system's.
     QString language;
+    // The year at a glance opened beside the calendar (--year).
+    bool yearWindow = false;
 };
 
 // The program's start-up, run by the forms runtime once it is up.
 void startWindows(const StartOptions &options);
 
 // Called once the calendar window is up at start: shows the month the
-// command line named, the first time only; a calendar loaded again later
-// opens on today's month as always.
+// command line named, and the year at a glance if it asked for it, the first
+// time only; a calendar loaded again later opens on today's month as always.
 void showStartMonth();

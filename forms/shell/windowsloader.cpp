@@ -32,9 +32,9 @@ QString programFolder(const char *argv0)
 #endif
 }
 
-// The module in `folder`, loaded with every symbol bound now, and its entry;
-// or why not. Never unloaded: the module's code runs to the program's end.
-WindowsEntry loadEntry(const QString &folder, QString &error)
+// The module in `folder`, loaded with every symbol bound now, and its entry
+// `name`; or why not. Never unloaded: the module's code runs to the program's end.
+void *loadEntry(const QString &folder, const char *name, QString &error)
 {
 #ifdef _WIN32
     const QString path = QDir(folder).filePath(QStringLiteral("temporia-windows.dll"));
@@ -43,7 +43,7 @@ WindowsEntry loadEntry(const QString &folder, QString &error)
         error = QStringLiteral("%1: error %2").arg(path).arg(GetLastError());
         return nullptr;
     }
-    const auto entry = reinterpret_cast<WindowsEntry>(GetProcAddress(module, kWindowsEntry));
+    const auto entry = reinterpret_cast<void *>(GetProcAddress(module, name));
 #else
     const QString path = QDir(folder).filePath(QStringLiteral("libtemporia-windows.so"));
     void *module = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
@@ -51,16 +51,16 @@ WindowsEntry loadEntry(const QString &folder, QString &error)
         error = QString::fromLocal8Bit(dlerror());
         return nullptr;
     }
-    const auto entry = reinterpret_cast<WindowsEntry>(dlsym(module, kWindowsEntry));
+    void *const entry = dlsym(module, name);
 #endif
     if (entry == nullptr)
-        error = QStringLiteral("%1 has no entry %2").arg(path, QLatin1String(kWindowsEntry));
+        error = QStringLiteral("%1 has no entry %2").arg(path, QLatin1String(name));
     return entry;
 }
 
-} // namespace
-
-int runWindows(int &argc, char **argv, const StartOptions &options)
+// The entry `name` of the module, from beside the program or where it is
+// installed; null with what was tried on stderr.
+void *findEntry(char **argv, int argc, const char *name)
 {
     const QDir program(programFolder(argc > 0 ? argv[0] : ""));
     const QStringList folders{program.path(),
@@ -68,10 +68,24 @@ int runWindows(int &argc, char **argv, const StartOptions &options)
     QStringList errors;
     for (const QString &folder : folders) {
         QString error;
-        if (const WindowsEntry entry = loadEntry(folder, error))
-            return entry(&argc, argv, &options, sizeof(StartOptions));
+        if (void *entry = loadEntry(folder, name, error))
+            return entry;
         errors << error;
     }
     std::fprintf(stderr, "temporia: cannot load the windows: %s\n", qPrintable(errors.join(QStringLiteral("; "))));
-    return 1;
+    return nullptr;
+}
+
+} // namespace
+
+int runWindows(int &argc, char **argv, const StartOptions &options)
+{
+    const auto entry = reinterpret_cast<WindowsEntry>(findEntry(argv, argc, kWindowsEntry));
+    return entry ? entry(&argc, argv, &options, sizeof(StartOptions)) : 1;
+}
+
+int runPdf(int &argc, char **argv, const PdfRequest &request)
+{
+    const auto entry = reinterpret_cast<PdfEntry>(findEntry(argv, argc, kPdfEntry));
+    return entry ? entry(&argc, argv, &request, sizeof(PdfRequest)) : 1;
 }

@@ -21,12 +21,18 @@ of the gap, among them), however the accessibility bus and the first drawing
 were ordered. Then, with Germany's holidays chosen in the preferences, it
 goes to 3 October 1990 with Ctrl+G and hears the holiday named before the date.
 
+With --year it starts the program on 31 December 2026 with the year at a
+glance open (--year), reads the names of its twelve tables, moves the focus
+day across the year's end and back, and across a month's end, with the keys,
+hearing where it lands each time, and shows the day in the calendar with
+Enter: the calendar's focused cell then says what that day is.
+
 With --browser it closes the frame instead and reads the site browser that
 opens: every object a screen reader meets in it has a name and is shown, up
 to the page itself (whose content is the page's), the page is read with its
 title, and the program lists no window that is not on the screen.
 
-    atspi_calendar.py [--browser | --first-month] PROGRAM
+    atspi_calendar.py [--browser | --first-month | --year] PROGRAM
 
 Exits 77 (skipped) when Xvfb, openbox, dbus-daemon, xdotool or pyatspi are
 missing. Every wait has a deadline, so it never hangs.
@@ -138,6 +144,8 @@ def inner(program, part):
     global OPENED
     OPENED = datetime.date.today()  # the month it opens on, should midnight pass meanwhile
     arguments = ["--no-splash", "--reform=1582", "10", "1582"] if part == "--first-month" else []
+    if part == "--year":
+        arguments = ["--no-splash", "--year", "31", "12", "2026"]
     if part == "--first-month":
         # Germany's public holidays, as the person chose them before.
         os.makedirs(os.path.join(config, "temporia"))
@@ -149,6 +157,8 @@ def inner(program, part):
             return read_the_browser(pyatspi, proc)
         if part == "--first-month":
             return read_the_first_month(pyatspi, proc)
+        if part == "--year":
+            return read_the_year(pyatspi, proc)
         return read_the_calendar(pyatspi, proc)
     except Failure as failure:
         print(f"FAIL: {failure}")
@@ -304,6 +314,63 @@ def read_the_first_month(pyatspi, proc):
                 node = focused()
                 raise Failure(f"3 October 1990 is described as {node.description if node else None!r}") from None
     print(f'pressed Ctrl+G, typed "3 October 1990" and Enter: heard {focused().description!r}')
+    return 0
+
+
+def read_the_year(pyatspi, proc):
+    app = wait_for("the program on the accessibility bus", lambda: find_app(pyatspi, proc))
+    main = the_frame(pyatspi, app)
+
+    def year_window():
+        for w in app:
+            if w is not None and showing(w, pyatspi) and w.name.endswith(" at a glance"):
+                return w
+        return None
+
+    window = wait_for("the year window", year_window)
+
+    def tables():
+        return [n.name for n in walk(window) if n.getRoleName() == "table"]
+
+    months = [f"{calendar.month_name[m]} 2026" for m in range(1, 13)]
+    wait_for("twelve tables named by month and year", lambda: tables() == months)
+    print(f"read the year window's tables: {', '.join(tables())}")
+    subprocess.run(["xdotool", "search", "--name", "^2026 at a glance$", "windowactivate", "--sync"],
+                   check=False, timeout=20)
+
+    def focused_day():
+        for n in walk(window):
+            if n.getRoleName() == "table cell" and n.getState().contains(pyatspi.STATE_FOCUSED):
+                return f"{n.name} {n.parent.name}"
+        return None
+
+    def lands(keys, expected):
+        for k in keys:
+            key(k)
+        wait_for(f"the focus on {expected}", lambda: focused_day() == expected, seconds=15)
+        print(f"pressed {' '.join(keys)}: heard {expected}")
+
+    wait_for("the focus on 31 December 2026", lambda: focused_day() == "31 December 2026", seconds=15)
+    lands(["Right"], "1 January 2027")
+    wait_for("the tables of 2027", lambda: tables()[:1] == ["January 2027"])
+    lands(["Left"], "31 December 2026")
+    lands(["Home", "Down", "Down", "Down", "Down"], "29 January 2026")
+    lands(["Right", "Right", "Right"], "1 February 2026")
+    cell = next(n for n in walk(window) if n.getRoleName() == "table cell" and n.name == "1"
+                and n.parent.name == "February 2026")
+    if not cell.description.startswith("Sunday, 1 February 2026, day 32 of 365"):
+        raise Failure(f"1 February 2026 is described as {cell.description!r}")
+
+    # Enter: the calendar shows the day, its cell focused and saying what it is.
+    key("Return")
+
+    def calendar_day():
+        nodes = [n for n in walk(main) if n.getRoleName() == "text" and n.getState().contains(pyatspi.STATE_FOCUSED)]
+        return nodes[-1].description if nodes else ""
+
+    wait_for("1 February 2026 focused in the calendar",
+             lambda: calendar_day().startswith("Sunday, 1 February 2026"), seconds=15)
+    print(f"pressed Enter: the calendar's cell says {calendar_day()!r}")
     return 0
 
 
@@ -573,7 +640,7 @@ if __name__ == "__main__":
     if len(sys.argv) == 4 and sys.argv[1] == "--inner":
         sys.exit(inner(sys.argv[3], sys.argv[2]))
     arguments = sys.argv[1:]
-    part = arguments[0] if arguments[:1] in (["--browser"], ["--first-month"]) else "--calendar"
+    part = arguments[0] if arguments[:1] in (["--browser"], ["--first-month"], ["--year"]) else "--calendar"
     arguments = arguments[1:] if part != "--calendar" else arguments
     if len(arguments) != 1:
         print(__doc__)

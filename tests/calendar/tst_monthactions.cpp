@@ -652,12 +652,12 @@ private slots:
     }
 
     // On the cells and the weekday headers, in place of a text box's own menu;
-    // going to a date (dategoto.h) first.
+    // the window's commands (going to a date, the own days, the year) first.
     void contextMenuOffersCopyAndPrint_data()
     {
         QTest::addColumn<QString>("target");
         QTest::addColumn<QStringList>("entries");
-        const QStringList month{"&Go to date...", "&Edit My Days...", "-",
+        const QStringList month{"&Go to date...", "&Edit My Days...", "Yea&r at a glance", "-",
                                 "&Copy month",    "&Print month...",  "Print pre&view..."};
         const QStringList help{"-", "&Week numbers", "Ca&lendar", "Holida&ys", "-", "&Help"};
         QTest::newRow("locked cell") << QStringLiteral("cell 3") << month + help;

@@ -49,7 +49,8 @@ SAME_WORDS = {
     ("Countries", "Yugoslavia"): ["es"],  # the country's name there too
 }
 # The menu of the calendar's grid, whose accelerators must differ.
-MENU = [("DateGoto", "&Go to date..."), ("OwnDaysActions", "&Edit My Days..."), ("MonthActions", "&Copy month"),
+MENU = [("DateGoto", "&Go to date..."), ("OwnDaysActions", "&Edit My Days..."), ("YearActions", "Yea&r at a glance"),
+        ("MonthActions", "&Copy month"),
         ("MonthActions", "&Print month..."), ("MonthActions", "Print pre&view..."), ("MonthActions", "Cu&t"),
         ("MonthActions", "C&opy"), ("MonthActions", "P&aste"), ("MonthActions", "&Week numbers"),
         ("CalendarMenu", "Ca&lendar"), ("HolidayMenu", "Holida&ys"), ("MonthActions", "&Help")]

@@ -340,6 +340,70 @@ private slots:
         QVERIFY(command.start.calendar == engine::calendarNamed(calendar.toStdString()));
     }
 
+    // A PDF file of the month named, or of the year (this year without
+    // arguments), on the paper asked for; turned as asked, else as the page
+    // fits (left unset).
+    void pdfRequestCarriesTheOptions_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<bool>("letter");
+        QTest::addColumn<std::optional<bool>>("landscape");
+        QTest::addColumn<bool>("weekNumbers");
+        QTest::addColumn<QString>("calendar");
+        QTest::newRow("this year") << QStringLiteral("--pdf=year.pdf") << "year.pdf" << 2026 << 0 << false
+                                   << std::optional<bool>() << false << "temporia";
+        QTest::newRow("a year") << QStringLiteral("--pdf=y.pdf 1582 --reform=1582") << "y.pdf" << 1582 << 0 << false
+                                << std::optional<bool>() << false << "1582";
+        QTest::newRow("a month by name") << QStringLiteral("--pdf=- jun") << "-" << 2026 << 6 << false
+                                         << std::optional<bool>() << false << "temporia";
+        QTest::newRow("a month, Letter, upright, weeks")
+            << QStringLiteral("--paper=Letter --portrait -w --pdf=m.pdf 2 2028") << "m.pdf" << 2028 << 2 << true
+            << std::optional<bool>(false) << true << "temporia";
+        QTest::newRow("across on A4") << QStringLiteral("--landscape --paper=a4 --pdf=a.pdf 0") << "a.pdf" << 0 << 0
+                                      << false << std::optional<bool>(true) << false << "temporia";
+        QTest::newRow("a file named like an option") << QStringLiteral("--pdf=--text") << "--text" << 2026 << 0 << false
+                                                     << std::optional<bool>() << false << "temporia";
+    }
+    void pdfRequestCarriesTheOptions()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(QString, file);
+        QFETCH(int, year);
+        QFETCH(int, month);
+        QFETCH(bool, letter);
+        QFETCH(std::optional<bool>, landscape);
+        QFETCH(bool, weekNumbers);
+        QFETCH(QString, calendar);
+        const CommandLine command = read(arguments);
+        QVERIFY2(command.pdf, command.err.c_str());
+        QVERIFY(!command.openWindows);
+        QCOMPARE(command.pdf->file, file);
+        QCOMPARE(command.pdf->year, year);
+        QCOMPARE(command.pdf->month, month);
+        QCOMPARE(command.pdf->letter, letter);
+        QCOMPARE(command.pdf->landscape, landscape);
+        QCOMPARE(command.pdf->weekNumbers, weekNumbers);
+        QVERIFY(command.pdf->calendar == engine::calendarNamed(calendar.toStdString()));
+        QCOMPARE(read(arguments + QStringLiteral(" --lang=fr")).pdf->language, QStringLiteral("fr"));
+    }
+
+    // --year opens the year at a glance beside the calendar, on the month
+    // the arguments name as always.
+    void startOptionsCarryTheYearWindow()
+    {
+        for (const QString &arguments : {QStringLiteral("--year"), QStringLiteral("--year 2027"),
+                                         QStringLiteral("--no-splash --year 3 10 1990")}) {
+            const CommandLine command = read(arguments);
+            QVERIFY2(command.openWindows, command.err.c_str());
+            QVERIFY(command.start.yearWindow);
+        }
+        QCOMPARE(read(QStringLiteral("--year 2027")).start.year, 2027);
+        QVERIFY(!read(QStringLiteral("2027")).start.yearWindow);
+    }
+
     // --lang=CODE is carried to the windows as given (the windows tell what
     // they speak); without a value, or in a language the program does not
     // speak, it is refused, the codes it takes named.
@@ -540,6 +604,43 @@ private slots:
         QTest::newRow("unknown long option with value")
             << QStringLiteral("--month=2") << QStringLiteral("unknown option '--month'");
         QTest::newRow("value for a switch") << QStringLiteral("--text=2") << QStringLiteral("--text");
+        // PDF files: a month or a year, and nothing else printed with them.
+        QTest::newRow("--pdf with --text")
+            << QStringLiteral("--pdf=a.pdf --text 2027") << QStringLiteral("option '--text' does not go with '--pdf'");
+        QTest::newRow("--pdf with -3") << QStringLiteral("-3 --pdf=a.pdf 2 2027")
+                                       << QStringLiteral("option '-3' does not go with '--pdf'");
+        QTest::newRow("--pdf with -j") << QStringLiteral("--pdf=- -j")
+                                       << QStringLiteral("option '-j' does not go with '--pdf'");
+        QTest::newRow("--pdf with -e") << QStringLiteral("--pdf=- -e")
+                                       << QStringLiteral("option '-e' does not go with '--pdf'");
+        QTest::newRow("--pdf with --holidays") << QStringLiteral("--holidays=DE --pdf=a.pdf")
+                                               << QStringLiteral("option '--holidays' does not go with '--pdf'");
+        QTest::newRow("--pdf with -s") << QStringLiteral("--pdf=a.pdf -s")
+                                       << QStringLiteral("option '-s' needs --text");
+        QTest::newRow("--pdf, a day") << QStringLiteral("--pdf=a.pdf 3 2 2027")
+                                      << QStringLiteral("'--pdf' draws a month or a year, not a day: '3'");
+        QTest::newRow("--pdf without a file") << QStringLiteral("--pdf 2027") << QStringLiteral("'--pdf' needs a file");
+        QTest::newRow("--pdf=") << QStringLiteral("--pdf= 2027") << QStringLiteral("'--pdf' needs a file");
+        QTest::newRow("--landscape and --portrait")
+            << QStringLiteral("--pdf=a.pdf --portrait --landscape")
+            << QStringLiteral("options '--landscape' and '--portrait' do not go together");
+        QTest::newRow("--paper=a3") << QStringLiteral("--pdf=a.pdf --paper=A3")
+                                    << QStringLiteral("'A3' is not a4 or letter for '--paper'");
+        QTest::newRow("--paper without --pdf")
+            << QStringLiteral("--paper=letter 2027") << QStringLiteral("option '--paper' needs --pdf");
+        QTest::newRow("--landscape without --pdf")
+            << QStringLiteral("-t --landscape") << QStringLiteral("option '--landscape' needs --pdf");
+        QTest::newRow("--portrait without --pdf")
+            << QStringLiteral("--portrait") << QStringLiteral("option '--portrait' needs --pdf");
+        // The year at a glance is a window.
+        QTest::newRow("--year with --text")
+            << QStringLiteral("--text --year 2027") << QStringLiteral("option '--year' does not go with '--text'");
+        QTest::newRow("--year with --pdf")
+            << QStringLiteral("--year --pdf=a.pdf") << QStringLiteral("option '--year' does not go with '--pdf'");
+        QTest::newRow("--year with -e") << QStringLiteral("-e --year")
+                                        << QStringLiteral("option '--year' does not go with '-e'");
+        QTest::newRow("--year with --holidays")
+            << QStringLiteral("--holidays --year") << QStringLiteral("option '--year' does not go with '--holidays'");
         // Calendars.
         const QString notACalendar = QStringLiteral("is not temporia, gregorian, julian, 1582, 1752, a first "
                                                     "Gregorian day YYYY-MM-DD from 0200-03-01 or a country's code "
@@ -831,6 +932,7 @@ private slots:
         QFETCH(QString, problem);
         const CommandLine command = read(arguments);
         QVERIFY(!command.openWindows);
+        QVERIFY(!command.pdf);
         QCOMPARE(command.exitCode, 2);
         QVERIFY(command.out.empty());
         const QString err = text(command.err);
@@ -1049,6 +1151,9 @@ private slots:
         QTest::newRow("holidays before the years known")
             << QStringList{"--holidays=de", "1900"} << 0 << QString()
             << QStringLiteral("temporia: the holidays of DE (Germany) are known from 1954 on\n");
+        QTest::newRow("PDF and text") << QStringList{"--pdf=a.pdf", "--text"} << 2 << QString()
+                                      << QStringLiteral("temporia: option '--text' does not go with '--pdf'; see "
+                                                        "'temporia --help'\n");
         QTest::newRow("windows") << QStringList{"2", "1900"} << 1 << QString() << QStringLiteral("display");
     }
     void runsWithoutDisplay()
@@ -1162,7 +1267,7 @@ private slots:
         QVERIFY(page.open(QIODevice::ReadOnly));
         const QList<Entry> manual = manualOptions(QString::fromUtf8(page.readAll()));
         const QList<Entry> help = helpOptions(helpText(QStringLiteral("temporia")));
-        QCOMPARE(help.size(), 15);
+        QCOMPARE(help.size(), 20);
         QCOMPARE(manual.size(), help.size());
         for (qsizetype i = 0; i < help.size(); ++i) {
             QCOMPARE(manual[i].names, help[i].names);

@@ -1,13 +1,20 @@
 // The print module: the printer, the platform's print dialogs and the page
 // painted on the printer, built as a plugin of its own so that the program
 // loads the print support only when the person first prints (printdialogs.h
-// loads it). It reaches nothing of the program but that interface.
+// loads it); and what only the year's page and PDF files need, the year's
+// page drawn and a page written as PDF. It reaches nothing of the program but
+// that interface.
 #include "calendar/printdialogs.h"
+#include "yearpainter.h"
 
+#include <QBuffer>
+#include <QCoreApplication>
 #include <QMarginsF>
 #include <QObject>
 #include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -36,6 +43,18 @@ public:
 // from every edge.
 constexpr double leastMarginMm = 12;
 
+int pixelsOf(double points, int dpi)
+{
+    return qCeil(points * dpi / 72);
+}
+
+// The paper less 12 mm on every side.
+QRect withinEdges(const QRect &paper, int dpi)
+{
+    const int edge = pixelsOf(leastMarginMm * 72 / 25.4, dpi);
+    return paper.marginsRemoved({edge, edge, edge, edge});
+}
+
 // Where the page goes on `printer`'s paper, in the coordinates of a painter
 // on it: the paper less the widest of 12 mm, the margins set for the page
 // and the least the printer can print to, on each side.
@@ -47,9 +66,8 @@ QRect printArea(const QPrinter &printer)
     const QRect printable = layout.paintRectPixels(dpi); // the whole paper in full-page mode
     layout.setUnits(QPageLayout::Point);
     const QMarginsF least = layout.minimumMargins();
-    auto pixels = [dpi](double points) { return qCeil(points * dpi / 72); };
-    const int edge = pixels(leastMarginMm * 72 / 25.4);
-    const QRect area = paper.marginsRemoved({edge, edge, edge, edge}) & printable
+    auto pixels = [dpi](double points) { return pixelsOf(points, dpi); };
+    const QRect area = withinEdges(paper, dpi) & printable
                        & paper.marginsRemoved(
                            {pixels(least.left()), pixels(least.top()), pixels(least.right()), pixels(least.bottom())});
     // A painter starts at the corner of the printable part (of the paper in full-page mode).
@@ -70,7 +88,7 @@ void printOn(QPrinter &printer, const PrintPage &page)
 
 class TemporiaPrintModule final : public QObject, public PrintModule {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID "org.temporia.PrintModule/1")
+    Q_PLUGIN_METADATA(IID "org.temporia.PrintModule/2")
     Q_INTERFACES(PrintModule)
 public:
     void print(const PrintPage &page, PrintDialogs *dialogs) override
@@ -85,6 +103,37 @@ public:
         QPrinter printer(QPrinter::HighResolution);
         setUpPage(printer, page);
         dialogsOr(dialogs).preview(printer, page.parent, [&page](QPrinter &target) { printOn(target, page); });
+    }
+    QByteArray pdf(const PrintPage &page, bool letter, QString &error) override
+    {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        // As finely as a printer is drawn on: the same fonts' sizes, the same lines.
+        constexpr int dpi = 1200;
+        QPdfWriter writer(&buffer);
+        writer.setResolution(dpi);
+        writer.setTitle(page.docName);
+        writer.setCreator(QStringLiteral("TEMPORIA"));
+        const QPageLayout layout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4),
+                                 page.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
+        writer.setPageLayout(layout);
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            error = QCoreApplication::translate("PrintModule", "the PDF document could not be made");
+            return {};
+        }
+        page.paint(painter, withinEdges(layout.fullRectPixels(dpi), dpi));
+        if (!painter.end()) {
+            error = QCoreApplication::translate("PrintModule", "the PDF document could not be made");
+            return {};
+        }
+        return bytes;
+    }
+    YearGeometry yearGeometry(const QSizeF &size, const YearPage &page) override { return layOutYear(size, page); }
+    void paintYear(QPainter &painter, const QRectF &area, const YearPage &page) override
+    {
+        paintYearPage(painter, area, page);
     }
 
 private:
