@@ -412,6 +412,54 @@ bis zum Tag davor gilt der julianische Kalender:</translation>
         <comment>a region&apos;s code and name</comment>
         <translation>die Feiertage von %1 (%2) sind bis %3 bekannt</translation>
     </message>
+    <message>
+        <source>Print the moon&apos;s four principal phases (new moon, first quarter, full moon, last quarter) of this year, or of YEAR, or of each year of FIRST-LAST, one line a phase in time order: the local date (YYYY-MM-DD) in the calendar of --reform, the local time (HH:MM) and its offset from UT (+HH:MM or -HH:MM) in the time zone of TZ, else the system&apos;s, then the name. Outside the years 1800 to 2200 a &apos;~&apos; before the time says that it is approximate: the Earth&apos;s turning slows unevenly, so that the times may be minutes off a few centuries away and hours off in the far years, and an event near midnight may belong to the day before or after.</source>
+        <translation>Die vier Hauptphasen des Mondes (Neumond, erstes Viertel, Vollmond, letztes Viertel) des laufenden Jahres, des Jahres YEAR oder jedes Jahres von FIRST-LAST ausgeben, eine Zeile je Phase in zeitlicher Reihenfolge: das örtliche Datum (YYYY-MM-DD) im Kalender von --reform, die örtliche Uhrzeit (HH:MM) und ihr Abstand zu UT (+HH:MM oder -HH:MM) in der Zeitzone von TZ, sonst der des Systems, dann der Name. Außerhalb der Jahre 1800 bis 2200 sagt ein &apos;~&apos; vor der Uhrzeit, dass sie ungefähr ist: Die Erde dreht sich ungleichmäßig langsamer, sodass die Zeiten einige Jahrhunderte entfernt um Minuten und in fernen Jahren um Stunden abweichen können und ein Ereignis nahe Mitternacht auf den Tag davor oder danach fallen kann.</translation>
+    </message>
+    <message>
+        <source>The same for the equinoxes and solstices, where spring, summer, autumn and winter begin in the northern hemisphere; with --moon, both in time order.</source>
+        <translation>Dasselbe für die Tagundnachtgleichen und Sonnenwenden, mit denen auf der Nordhalbkugel Frühling, Sommer, Herbst und Winter beginnen; mit --moon beides in zeitlicher Reihenfolge.</translation>
+    </message>
+    <message>
+        <source>New moon</source>
+        <translation>Neumond</translation>
+    </message>
+    <message>
+        <source>First quarter</source>
+        <translation>Erstes Viertel</translation>
+    </message>
+    <message>
+        <source>Full moon</source>
+        <translation>Vollmond</translation>
+    </message>
+    <message>
+        <source>Last quarter</source>
+        <translation>Letztes Viertel</translation>
+    </message>
+    <message>
+        <source>March equinox</source>
+        <translation>März-Tagundnachtgleiche</translation>
+    </message>
+    <message>
+        <source>June solstice</source>
+        <translation>Juni-Sonnenwende</translation>
+    </message>
+    <message>
+        <source>September equinox</source>
+        <translation>September-Tagundnachtgleiche</translation>
+    </message>
+    <message>
+        <source>December solstice</source>
+        <translation>Dezember-Sonnenwende</translation>
+    </message>
+    <message>
+        <source>too many arguments for the moon and the seasons (a YEAR or FIRST-LAST)</source>
+        <translation>zu viele Argumente für Mond und Jahreszeiten (ein YEAR oder FIRST-LAST)</translation>
+    </message>
+    <message>
+        <source>  or:  %1 [--reform=VALUE] --moon|--seasons [YEAR | FIRST-LAST]</source>
+        <translation>  oder: %1 [--reform=VALUE] --moon|--seasons [YEAR | FIRST-LAST]</translation>
+    </message>
 </context>
 <context>
     <name>Countries</name>

@@ -412,6 +412,54 @@ il calendario giuliano vale fino al giorno prima:</translation>
         <comment>a region&apos;s code and name</comment>
         <translation>i giorni festivi di %1 (%2) sono noti fino al %3</translation>
     </message>
+    <message>
+        <source>Print the moon&apos;s four principal phases (new moon, first quarter, full moon, last quarter) of this year, or of YEAR, or of each year of FIRST-LAST, one line a phase in time order: the local date (YYYY-MM-DD) in the calendar of --reform, the local time (HH:MM) and its offset from UT (+HH:MM or -HH:MM) in the time zone of TZ, else the system&apos;s, then the name. Outside the years 1800 to 2200 a &apos;~&apos; before the time says that it is approximate: the Earth&apos;s turning slows unevenly, so that the times may be minutes off a few centuries away and hours off in the far years, and an event near midnight may belong to the day before or after.</source>
+        <translation>Mostrare le quattro fasi principali della luna (luna nuova, primo quarto, luna piena, ultimo quarto) di quest’anno, o di YEAR, o di ogni anno di FIRST-LAST, una riga per fase in ordine di tempo: la data locale (YYYY-MM-DD) nel calendario di --reform, l’ora locale (HH:MM) e la sua differenza da UT (+HH:MM o -HH:MM) nel fuso orario di TZ, altrimenti in quello del sistema, poi il nome. Al di fuori degli anni dal 1800 al 2200 una &apos;~&apos; prima dell’ora indica che è approssimativa: la rotazione della Terra rallenta in modo irregolare, così che gli orari possono sbagliare di minuti a qualche secolo di distanza e di ore negli anni lontani, e un evento vicino alla mezzanotte può cadere il giorno prima o dopo.</translation>
+    </message>
+    <message>
+        <source>The same for the equinoxes and solstices, where spring, summer, autumn and winter begin in the northern hemisphere; with --moon, both in time order.</source>
+        <translation>Lo stesso per gli equinozi e i solstizi, con cui iniziano primavera, estate, autunno e inverno nell’emisfero nord; con --moon, entrambi in ordine di tempo.</translation>
+    </message>
+    <message>
+        <source>New moon</source>
+        <translation>Luna nuova</translation>
+    </message>
+    <message>
+        <source>First quarter</source>
+        <translation>Primo quarto</translation>
+    </message>
+    <message>
+        <source>Full moon</source>
+        <translation>Luna piena</translation>
+    </message>
+    <message>
+        <source>Last quarter</source>
+        <translation>Ultimo quarto</translation>
+    </message>
+    <message>
+        <source>March equinox</source>
+        <translation>Equinozio di marzo</translation>
+    </message>
+    <message>
+        <source>June solstice</source>
+        <translation>Solstizio di giugno</translation>
+    </message>
+    <message>
+        <source>September equinox</source>
+        <translation>Equinozio di settembre</translation>
+    </message>
+    <message>
+        <source>December solstice</source>
+        <translation>Solstizio di dicembre</translation>
+    </message>
+    <message>
+        <source>too many arguments for the moon and the seasons (a YEAR or FIRST-LAST)</source>
+        <translation>troppi argomenti per la luna e le stagioni (un YEAR o FIRST-LAST)</translation>
+    </message>
+    <message>
+        <source>  or:  %1 [--reform=VALUE] --moon|--seasons [YEAR | FIRST-LAST]</source>
+        <translation>  o: %1 [--reform=VALUE] --moon|--seasons [YEAR | FIRST-LAST]</translation>
+    </message>
 </context>
 <context>
     <name>Countries</name>

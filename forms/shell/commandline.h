@@ -14,6 +14,8 @@
 //   temporia --text [-3] [-j] [-w] [--color[=WHEN]] [--holidays[=REGION]] [[[DAY] MONTH] YEAR]
 //                                             the month, three months or the year, as text
 //   temporia --holidays[=REGION] [YEAR | FIRST-LAST]   the days off, one a line
+//   temporia --moon|--seasons [YEAR | FIRST-LAST]       the moon's phases, the
+//                                             equinoxes and solstices, one a line
 //   temporia --help | --version
 //
 // A number alone is a year and a month's name alone that month of this year.
