@@ -415,6 +415,9 @@ def main():
         *([pair_row("One drawing of a German month with several holidays (May and December 2024: found, marked and "
                     "named) vs the same months without holidays", paired["drawingHolidays/drawingNoHolidays"], 1.1)]
           if "drawingHolidays/drawingNoHolidays" in paired else []),
+        *([pair_row("One drawing with the moon's phases and the seasons shown (July 2024 and February 1900: found on "
+                    "their local days, marked and named) vs the same months without", paired["drawingSky/drawing"], 1.1)]
+          if "drawingSky/drawing" in paired else []),
         pair_row("One drawing of October 1582 under the switch of 1582 (1-4, then 15-31; its September in turn) vs "
                  "one drawing in the program's own calendar", paired["drawingSwitchMonth/drawing"], None),
         pair_row("Going to a typed date (the text read by `readDate`, then `chooseDay`: grid drawn, day marked and "

@@ -175,6 +175,10 @@ bis zum Tag davor gilt der julianische Kalender:</translation>
         <source>“%1” is no switch date: type a Gregorian date from 0200-03-01 to 9999-12-31 as YYYY-MM-DD.</source>
         <translation>„%1“ ist kein Umstellungsdatum: Geben Sie ein gregorianisches Datum von 0200-03-01 bis 9999-12-31 als JJJJ-MM-TT ein.</translation>
     </message>
+    <message>
+        <source>&amp;Moon phases and seasons</source>
+        <translation>&amp;Mondphasen und Jahreszeiten</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1124,6 +1128,51 @@ bis zum Tag davor gilt der julianische Kalender:</translation>
         <source>%1: %2</source>
         <comment>a country, then one of its regions</comment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>about %1</source>
+        <comment>a time of the sky that is approximate</comment>
+        <translation>etwa %1</translation>
+    </message>
+    <message>
+        <source>New moon at %1</source>
+        <comment>a local time</comment>
+        <translation>Neumond um %1</translation>
+    </message>
+    <message>
+        <source>First quarter at %1</source>
+        <comment>the moon&apos;s; a local time</comment>
+        <translation>Erstes Viertel um %1</translation>
+    </message>
+    <message>
+        <source>Full moon at %1</source>
+        <comment>a local time</comment>
+        <translation>Vollmond um %1</translation>
+    </message>
+    <message>
+        <source>Last quarter at %1</source>
+        <comment>the moon&apos;s; a local time</comment>
+        <translation>Letztes Viertel um %1</translation>
+    </message>
+    <message>
+        <source>March equinox at %1, spring begins in the northern hemisphere</source>
+        <comment>a local time</comment>
+        <translation>März-Tagundnachtgleiche um %1, auf der Nordhalbkugel beginnt der Frühling</translation>
+    </message>
+    <message>
+        <source>June solstice at %1, summer begins in the northern hemisphere</source>
+        <comment>a local time</comment>
+        <translation>Juni-Sonnenwende um %1, auf der Nordhalbkugel beginnt der Sommer</translation>
+    </message>
+    <message>
+        <source>September equinox at %1, autumn begins in the northern hemisphere</source>
+        <comment>a local time</comment>
+        <translation>September-Tagundnachtgleiche um %1, auf der Nordhalbkugel beginnt der Herbst</translation>
+    </message>
+    <message>
+        <source>December solstice at %1, winter begins in the northern hemisphere</source>
+        <comment>a local time</comment>
+        <translation>Dezember-Sonnenwende um %1, auf der Nordhalbkugel beginnt der Winter</translation>
     </message>
 </context>
 <context>

@@ -175,6 +175,10 @@ el calendario juliano rige hasta el día anterior:</translation>
         <source>“%1” is no switch date: type a Gregorian date from 0200-03-01 to 9999-12-31 as YYYY-MM-DD.</source>
         <translation>«%1» no es una fecha de cambio: escriba una fecha gregoriana del 0200-03-01 al 9999-12-31 como AAAA-MM-DD.</translation>
     </message>
+    <message>
+        <source>&amp;Moon phases and seasons</source>
+        <translation>Fases de la &amp;luna y estaciones</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1124,6 +1128,51 @@ el calendario juliano rige hasta el día anterior:</translation>
         <source>%1: %2</source>
         <comment>a country, then one of its regions</comment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>about %1</source>
+        <comment>a time of the sky that is approximate</comment>
+        <translation>%1 aprox.</translation>
+    </message>
+    <message>
+        <source>New moon at %1</source>
+        <comment>a local time</comment>
+        <translation>Luna nueva a las %1</translation>
+    </message>
+    <message>
+        <source>First quarter at %1</source>
+        <comment>the moon&apos;s; a local time</comment>
+        <translation>Cuarto creciente a las %1</translation>
+    </message>
+    <message>
+        <source>Full moon at %1</source>
+        <comment>a local time</comment>
+        <translation>Luna llena a las %1</translation>
+    </message>
+    <message>
+        <source>Last quarter at %1</source>
+        <comment>the moon&apos;s; a local time</comment>
+        <translation>Cuarto menguante a las %1</translation>
+    </message>
+    <message>
+        <source>March equinox at %1, spring begins in the northern hemisphere</source>
+        <comment>a local time</comment>
+        <translation>Equinoccio de marzo a las %1, empieza la primavera en el hemisferio norte</translation>
+    </message>
+    <message>
+        <source>June solstice at %1, summer begins in the northern hemisphere</source>
+        <comment>a local time</comment>
+        <translation>Solsticio de junio a las %1, empieza el verano en el hemisferio norte</translation>
+    </message>
+    <message>
+        <source>September equinox at %1, autumn begins in the northern hemisphere</source>
+        <comment>a local time</comment>
+        <translation>Equinoccio de septiembre a las %1, empieza el otoño en el hemisferio norte</translation>
+    </message>
+    <message>
+        <source>December solstice at %1, winter begins in the northern hemisphere</source>
+        <comment>a local time</comment>
+        <translation>Solsticio de diciembre a las %1, empieza el invierno en el hemisferio norte</translation>
     </message>
 </context>
 <context>

@@ -175,6 +175,10 @@ il calendario giuliano vale fino al giorno prima:</translation>
         <source>“%1” is no switch date: type a Gregorian date from 0200-03-01 to 9999-12-31 as YYYY-MM-DD.</source>
         <translation>«%1» non è una data di passaggio: scrivi una data gregoriana dal 0200-03-01 al 9999-12-31 come AAAA-MM-GG.</translation>
     </message>
+    <message>
+        <source>&amp;Moon phases and seasons</source>
+        <translation>&amp;Fasi lunari e stagioni</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1124,6 +1128,51 @@ il calendario giuliano vale fino al giorno prima:</translation>
         <source>%1: %2</source>
         <comment>a country, then one of its regions</comment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>about %1</source>
+        <comment>a time of the sky that is approximate</comment>
+        <translation>%1 circa</translation>
+    </message>
+    <message>
+        <source>New moon at %1</source>
+        <comment>a local time</comment>
+        <translation>Luna nuova alle %1</translation>
+    </message>
+    <message>
+        <source>First quarter at %1</source>
+        <comment>the moon&apos;s; a local time</comment>
+        <translation>Primo quarto alle %1</translation>
+    </message>
+    <message>
+        <source>Full moon at %1</source>
+        <comment>a local time</comment>
+        <translation>Luna piena alle %1</translation>
+    </message>
+    <message>
+        <source>Last quarter at %1</source>
+        <comment>the moon&apos;s; a local time</comment>
+        <translation>Ultimo quarto alle %1</translation>
+    </message>
+    <message>
+        <source>March equinox at %1, spring begins in the northern hemisphere</source>
+        <comment>a local time</comment>
+        <translation>Equinozio di marzo alle %1, nell’emisfero nord inizia la primavera</translation>
+    </message>
+    <message>
+        <source>June solstice at %1, summer begins in the northern hemisphere</source>
+        <comment>a local time</comment>
+        <translation>Solstizio di giugno alle %1, nell’emisfero nord inizia l’estate</translation>
+    </message>
+    <message>
+        <source>September equinox at %1, autumn begins in the northern hemisphere</source>
+        <comment>a local time</comment>
+        <translation>Equinozio di settembre alle %1, nell’emisfero nord inizia l’autunno</translation>
+    </message>
+    <message>
+        <source>December solstice at %1, winter begins in the northern hemisphere</source>
+        <comment>a local time</comment>
+        <translation>Solstizio di dicembre alle %1, nell’emisfero nord inizia l’inverno</translation>
     </message>
 </context>
 <context>
