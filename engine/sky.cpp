@@ -28,7 +28,8 @@ struct Turn {
     double sin = 0;
 };
 
-Turn operator*(Turn a, Turn b)
+// Inlined even in a build for size: the moon's terms take three products each.
+[[gnu::always_inline]] inline Turn operator*(Turn a, Turn b)
 {
     return {a.cos * b.cos - a.sin * b.sin, a.sin * b.cos + a.cos * b.sin};
 }
@@ -44,7 +45,7 @@ public:
             m_turns[4 - n] = {m_turns[4 + n].cos, -m_turns[4 + n].sin};
         }
     }
-    [[nodiscard]] Turn operator[](int n) const
+    [[nodiscard, gnu::always_inline]] Turn operator[](int n) const
     {
         const int index = n + 4;
         return m_turns[static_cast<std::size_t>(index)];
@@ -395,6 +396,10 @@ std::vector<SkyInstant> skyInstants(UtSeconds from, UtSeconds to, SkyKinds kinds
             }
         }
     }
+    if (seasons.empty())
+        return phases;
+    if (phases.empty())
+        return seasons;
     std::vector<SkyInstant> all(phases.size() + seasons.size());
     std::merge(phases.begin(), phases.end(), seasons.begin(), seasons.end(), all.begin(),
                [](const SkyInstant &a, const SkyInstant &b) { return a.at < b.at; });
@@ -427,8 +432,10 @@ std::vector<LocalSkyEvent> localSkyEvents(Jdn first, Jdn last, SkyKinds kinds, U
     // zone's file).
     if (offsetAt == systemUtcOffset)
         tzset();
+    const std::vector<SkyInstant> instants = skyInstants(from, to, kinds);
     std::vector<LocalSkyEvent> events;
-    for (const SkyInstant &instant : skyInstants(from, to, kinds)) {
+    events.reserve(instants.size());
+    for (const SkyInstant &instant : instants) {
         // To the nearest minute, in the zone's time then.
         const UtSeconds at = floorDiv(instant.at + 30, 60) * 60;
         const int offset = offsetAt(at);

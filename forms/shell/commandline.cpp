@@ -480,14 +480,21 @@ std::string skyText(const QStringList &words, const Switches &given, bool holida
     const std::optional<YearSpan> years = yearSpanOf(words.value(0, QString::number(thisYear)), problem);
     if (!years)
         return {};
-    const auto [first, last] = daysOfMonths(calendar, {years->first, 1}, {years->last, 12});
     const engine::SkyKinds kinds = !given.seasons ? engine::SkyKinds::MoonPhases
                                    : !given.moon  ? engine::SkyKinds::Seasons
                                                   : engine::SkyKinds::Both;
     SkyNames names;
     for (std::size_t i = 0; i < names.size(); ++i)
         names[i] = translate("CommandLine", skyEventNames[i]).toStdString();
-    return skyLines(engine::localSkyEvents(first, last, kinds), calendar, names);
+    // A year at a time: --moon 1-9999 prints half a million lines.
+    std::string lines;
+    lines.reserve(static_cast<std::size_t>(years->last - years->first + 1)
+                  * (kinds == engine::SkyKinds::Seasons ? 4 : 54) * 48);
+    for (int year = years->first; year <= years->last; ++year) {
+        const auto [first, last] = daysOfMonths(calendar, {year, 1}, {year, 12});
+        lines += skyLines(engine::localSkyEvents(first, last, kinds), calendar, names);
+    }
+    return lines;
 }
 
 // The language holidays are named in: that of these texts.

@@ -1,13 +1,32 @@
 #include "skytext.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <cstdlib>
+
+namespace {
+
+// `value` as `digits` digits, zeros in front: the lines are written by hand,
+// a hundred thousand of them for --moon 1-9999.
+void put(std::string &out, int value, int digits)
+{
+    char text[4];
+    for (int i = digits - 1; i >= 0; --i) {
+        text[i] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    }
+    out.append(text, static_cast<std::size_t>(digits));
+}
+
+} // namespace
 
 std::string skyLines(const std::vector<engine::LocalSkyEvent> &events, const engine::CalendarSystem &calendar,
                      const SkyNames &names)
 {
     std::string lines;
-    lines.reserve(events.size() * 40);
+    std::size_t longest = 0;
+    for (const std::string &name : names)
+        longest = std::max(longest, name.size());
+    lines.reserve(events.size() * (26 + longest));
     for (const engine::LocalSkyEvent &e : events) {
         const std::optional<engine::Date> date = calendar.dateOf(e.day);
         if (!date)
@@ -15,11 +34,20 @@ std::string skyLines(const std::vector<engine::LocalSkyEvent> &events, const eng
         // The offset to the minute, towards zero: a zone's old local mean
         // time (+00:53:28 in Berlin before 1893) shows as +00:53.
         const int offset = std::abs(e.utcOffset) / 60;
-        std::array<char, 48> line{};
-        std::snprintf(line.data(), line.size(), "%04d-%02d-%02d %s%02d:%02d %c%02d:%02d ", date->year, date->month,
-                      date->day, e.approximate ? "~" : "", e.minute / 60, e.minute % 60, e.utcOffset < 0 ? '-' : '+',
-                      offset / 60, offset % 60);
-        lines += line.data();
+        put(lines, date->year, 4);
+        lines += '-';
+        put(lines, date->month, 2);
+        lines += '-';
+        put(lines, date->day, 2);
+        lines += e.approximate ? " ~" : " ";
+        put(lines, e.minute / 60, 2);
+        lines += ':';
+        put(lines, e.minute % 60, 2);
+        lines += e.utcOffset < 0 ? " -" : " +";
+        put(lines, offset / 60, 2);
+        lines += ':';
+        put(lines, offset % 60, 2);
+        lines += ' ';
         lines += names[static_cast<std::size_t>(e.event)];
         lines += '\n';
     }
