@@ -2,10 +2,11 @@
 // the same months' first weekday and length; and the same months' first cell
 // and days under each calendar system (where the window's cells start, and
 // which days they hold across a switch's gap). Then the public holidays of a
-// year for a region.
+// year for a region. Then a year's moon phases, equinoxes and solstices.
 #include "engine/calendar.h"
 #include "engine/holidays.h"
 #include "engine/reforms.h"
+#include "engine/sky.h"
 #include "engine/systems.h"
 
 #include <benchmark/benchmark.h>
@@ -85,3 +86,23 @@ static void holidaysOfAYear(benchmark::State &state, const char *code)
 BENCHMARK_CAPTURE(holidaysOfAYear, DE_BY, "DE-BY");
 BENCHMARK_CAPTURE(holidaysOfAYear, US, "US");
 BENCHMARK_CAPTURE(holidaysOfAYear, GB_ENG, "GB-ENG");
+
+// A year's moon phases, equinoxes and solstices (2026): as instants in UT,
+// and on their local days in the system's zone (TZ), as the window and the
+// command line find them.
+static void skyOfAYear(benchmark::State &state)
+{
+    const engine::Jdn first = engine::jdnOfGregorian({2026, 1, 1});
+    const engine::Jdn last = engine::jdnOfGregorian({2026, 12, 31});
+    const bool local = state.range(0) != 0;
+    constexpr engine::Jdn unixEpochDay = 2440588;
+    for (auto _ : state) {
+        if (local)
+            benchmark::DoNotOptimize(engine::localSkyEvents(first, last, engine::SkyKinds::Both));
+        else
+            benchmark::DoNotOptimize(engine::skyInstants((std::int64_t{first} - unixEpochDay) * 86400,
+                                                         (std::int64_t{last} + 1 - unixEpochDay) * 86400,
+                                                         engine::SkyKinds::Both));
+    }
+}
+BENCHMARK(skyOfAYear)->ArgName("local")->Arg(0)->Arg(1);

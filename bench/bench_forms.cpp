@@ -98,6 +98,8 @@ Step drawingStep(bool weekNumbers)
             f.chooseCalendar(QStringLiteral("temporia"));
         if (f.holidays().shownCode() != QLatin1String("none"))
             f.chooseHolidays(QStringLiteral("none"));
+        if (f.skyShown())
+            f.showSky(false);
         selectMonth(f, first);
         first = !first;
         return timed([&] { f.go_Click(); });
@@ -124,6 +126,8 @@ Step drawingHolidaysStep(bool holidays)
         const QString place = holidays ? QStringLiteral("DE") : QStringLiteral("none");
         if (f.holidays().shownCode() != place)
             f.chooseHolidays(place);
+        if (f.skyShown())
+            f.showSky(false);
         f.millenium->setListIndex(2);
         f.century->setListIndex(0);
         f.decade->setListIndex(2);
@@ -159,6 +163,27 @@ Step drawingSwitchMonthStep()
         f.decade->setListIndex(8);
         f.yearc->setListIndex(2);
         f.monthc->setListIndex(first ? 9 : 8);
+        first = !first;
+        return timed([&] { f.go_Click(); });
+    };
+}
+
+// The same months with the moon's phases and the seasons shown: each
+// drawing finds the month's events anew, on their local days, marks their
+// cells and names them. Shown outside the time, as the week numbers are.
+Step drawingSkyStep()
+{
+    Form1 &f = calendar();
+    return [&f, first = true]() mutable {
+        if (f.weekNumbersShown())
+            f.showWeekNumbers(false);
+        if (f.calendarName() != QLatin1String("temporia"))
+            f.chooseCalendar(QStringLiteral("temporia"));
+        if (f.holidays().shownCode() != QLatin1String("none"))
+            f.chooseHolidays(QStringLiteral("none"));
+        if (!f.skyShown())
+            f.showSky(true);
+        selectMonth(f, first);
         first = !first;
         return timed([&] { f.go_Click(); });
     };
@@ -349,13 +374,14 @@ struct Pair {
 
 void writePairs(int rounds, int calls)
 {
-    const std::array<Pair, 10> pairs{{
+    const std::array<Pair, 11> pairs{{
         {"drawing/bareSetText", drawingStep, bareSetTextStep},
         {"stepByKey/pressButton", stepByKeyStep, pressButtonStep},
         {"stepByKey/clickButton", stepByKeyStep, clickButtonStep},
         {"drawingWithWeeks/drawing", drawingWithWeeksStep, drawingStep},
         {"drawingSwitchMonth/drawing", drawingSwitchMonthStep, drawingStep},
         {"drawingHolidays/drawingNoHolidays", drawingHolidaysStep, drawingNoHolidaysStep},
+        {"drawingSky/drawing", drawingSkyStep, drawingStep},
         {"goToDate/stepByKey", goToDateStep, stepByKeyStep},
         {"goToNextMonth/stepByKey", goToNextMonthStep, stepByKeyStep},
         {"yearOpen/drawing", yearOpenStep, drawingAloneStep},

@@ -298,6 +298,11 @@ def command_line(folder):
     for name in before:
         floors.append(row(f"`temporia --text 2 1900` vs the same of the build {name[len('before: '):]}",
                           ours["median"], results[name]["median"], "ms", None, 1e3))
+    if "temporia --moon 1-9999" in results:
+        moon = results["temporia --moon 1-9999"]["median"]
+        floors.append(f"| `temporia --moon 1-9999` (every phase of the years 1 to 9999, some 124,000 lines), whole "
+                      f"process | {moon * 1e3:.1f} ms | 500 ms (target) | {moon / 0.5:.2f} "
+                      f"(target ≤ 1.00: {'met' if moon <= 0.5 else 'not met'}) |")
     return [
         COMMAND_LINE,
         "",
@@ -331,6 +336,17 @@ def holidays_paragraph(engine):
     met = all(engine[name] <= 20e3 for name in names)
     return [f"The public holidays of 2026 for a region, its country's table read before: {figures} "
             f"(target ≤ 20 µs: {'met' if met else 'not met'}).", ""]
+
+
+def sky_paragraph(engine):
+    """A year's moon phases and seasons, against the target of 50 µs (none in an older run)."""
+    names = ["skyOfAYear/local:0", "skyOfAYear/local:1"]
+    if not all(name in engine for name in names):
+        return []
+    ut, local = (engine[name] / 1e3 for name in names)
+    return [f"A year's moon phases, equinoxes and solstices (2026): {ut:.1f} µs as instants in UT, {local:.1f} µs on "
+            f"their local days in the system's time zone (target ≤ 50 µs: {'met' if local <= 50 else 'not met'}).",
+            ""]
 
 
 def row(what, ours, base, unit, target, scale=1.0, fmt="{:.1f}"):
@@ -404,6 +420,9 @@ def main():
         *([pair_row("One drawing of a German month with several holidays (May and December 2024: found, marked and "
                     "named) vs the same months without holidays", paired["drawingHolidays/drawingNoHolidays"], 1.1)]
           if "drawingHolidays/drawingNoHolidays" in paired else []),
+        *([pair_row("One drawing with the moon's phases and the seasons shown (July 2024 and February 1900: found on "
+                    "their local days, marked and named) vs the same months without", paired["drawingSky/drawing"], 1.1)]
+          if "drawingSky/drawing" in paired else []),
         pair_row("One drawing of October 1582 under the switch of 1582 (1-4, then 15-31; its September in turn) vs "
                  "one drawing in the program's own calendar", paired["drawingSwitchMonth/drawing"], None),
         pair_row("Going to a typed date (the text read by `readDate`, then `chooseDay`: grid drawn, day marked and "
@@ -437,6 +456,7 @@ def main():
         f" and to the chosen day): {forms['dayFactsText'] / 1e3:.1f} µs (target: well under a millisecond).",
         "",
         *holidays_paragraph(engine),
+        *sky_paragraph(engine),
         f"One slideshow tick: {forms['slideshowTick'] / 1e3:.1f} µs (it hands over the photograph decoded ahead"
         " between ticks; no pixels copied, no file read).",
         "",

@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 
 #include <cstdio>
+#include <initializer_list>
+#include <utility>
 
 namespace rt {
 namespace {
@@ -18,6 +20,7 @@ const QString versionKey = QStringLiteral("version");
 const QString weekNumbersKey = QStringLiteral("calendar/weekNumbers");
 const QString calendarKey = QStringLiteral("calendar/system");
 const QString holidaysKey = QStringLiteral("calendar/holidays");
+const QString skyKey = QStringLiteral("calendar/sky");
 const QString defaultCalendar = QStringLiteral("temporia");
 
 // "true" and "false" as QSettings writes them; anything else is no answer.
@@ -65,6 +68,21 @@ void Preferences::setWeekNumbers(bool on)
 void Preferences::setWeekNumbersForThisRun(bool on)
 {
     m_weekNumbersThisRun = on;
+}
+
+bool Preferences::sky() const
+{
+    load();
+    return m_sky;
+}
+
+void Preferences::setSky(bool on)
+{
+    load();
+    if (on == m_sky)
+        return;
+    m_sky = on;
+    save();
 }
 
 QString Preferences::calendar() const
@@ -152,13 +170,15 @@ void Preferences::load() const
     }
     m_calendar = settings.value(calendarKey).toString().trimmed();
     m_holidays = settings.value(holidaysKey).toString().trimmed();
-    if (settings.contains(weekNumbersKey)) {
-        const std::optional<bool> on = boolean(settings.value(weekNumbersKey));
+    for (const auto &[key, value] : {std::pair{&weekNumbersKey, &m_weekNumbers}, std::pair{&skyKey, &m_sky}}) {
+        if (!settings.contains(*key))
+            continue;
+        const std::optional<bool> on = boolean(settings.value(*key));
         if (!on) {
-            complain(QStringLiteral("%1: %2 is not true or false; using the default").arg(m_file, weekNumbersKey));
+            complain(QStringLiteral("%1: %2 is not true or false; using the default").arg(m_file, *key));
             return;
         }
-        m_weekNumbers = *on;
+        *value = *on;
     }
 }
 
@@ -178,6 +198,8 @@ void Preferences::save()
         settings.setValue(calendarKey, m_calendar);
     if (!m_holidays.isEmpty())
         settings.setValue(holidaysKey, m_holidays);
+    if (m_sky)
+        settings.setValue(skyKey, true);
     if (!QDir().mkpath(folder)) {
         complain(
             QStringLiteral("cannot make %1 to keep the preferences in; the change holds for this run").arg(folder));

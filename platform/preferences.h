@@ -30,6 +30,10 @@ public:
     // and is not written.
     void setWeekNumbersForThisRun(bool on);
 
+    // The moon's phases and the seasons in the calendar's grid; off by default.
+    [[nodiscard]] bool sky() const;
+    void setSky(bool on);
+
     // The calendar system the grid shows, by the name the command line's
     // --reform takes ("temporia", the default, "julian", "1752", "GB", ...).
     // Kept as written: the calendar window tells a name that names no
@@ -63,6 +67,7 @@ private:
     mutable bool m_loaded = false;
     mutable bool m_weekNumbers = false;
     std::optional<bool> m_weekNumbersThisRun;
+    mutable bool m_sky = false;
     mutable QString m_calendar;
     std::optional<QString> m_calendarThisRun;
     mutable QString m_holidays;

@@ -175,6 +175,63 @@ QRect TextBox::ownDayMarkRect() const
     return holiday.translated(0, holiday.height() + 2);
 }
 
+void TextBox::setSkyMark(SkyMark mark)
+{
+    if (mark == m_skyMark)
+        return;
+    m_skyMark = mark;
+    update();
+}
+
+QRect TextBox::skyMarkRect() const
+{
+    // In the top row left of the triangle, two pixels apart, and above the
+    // digits' tops with a pixel between: a two-digit number reaches under
+    // the place, and the corner under the triangle is the own day's dot's
+    // and a second number's. As large as the triangle where the cell is
+    // tall enough (from about 40 pixels), else as large as that room.
+    const QRect holiday = holidayMarkRect();
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    const QFontMetrics metrics(font());
+    const int baseline = contents.y() + (contents.height() - metrics.height() + 1) / 2 + metrics.ascent();
+    const int digitsTop = baseline + metrics.tightBoundingRect(QStringLiteral("0123456789")).top();
+    const int side = std::clamp(digitsTop - 1 - holiday.top(), 3, holiday.width());
+    return {holiday.left() - 2 - side, holiday.top(), side, side};
+}
+
+void TextBox::paintSkyMark(QPainter &painter, const QRectF &square, SkyMark mark, const QColor &ink)
+{
+    if (mark == SkyMark::None)
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (mark == SkyMark::Season) {
+        const QPointF c = square.center();
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ink);
+        painter.drawPolygon(QPolygonF{QPointF(c.x(), square.top()), QPointF(square.right(), c.y()),
+                                      QPointF(c.x(), square.bottom()), QPointF(square.left(), c.y())});
+        painter.restore();
+        return;
+    }
+    // The outline a device pixel wide at every scale, half a pixel inside
+    // the square: the halves stay apart from a ring at a few pixels' size.
+    const qreal line = 1 / painter.deviceTransform().m11();
+    const QRectF disc = square.adjusted(line / 2, line / 2, -line / 2, -line / 2);
+    painter.setPen(QPen(ink, 0));
+    painter.setBrush(mark == SkyMark::NewMoon ? QBrush(ink) : QBrush(Qt::NoBrush));
+    painter.drawEllipse(disc);
+    if (mark == SkyMark::FirstQuarter || mark == SkyMark::LastQuarter) {
+        // Dark on the left before the full moon, on the right after it.
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ink);
+        painter.drawPie(disc, (mark == SkyMark::FirstQuarter ? 90 : -90) * 16, 180 * 16);
+    }
+    painter.restore();
+}
+
 void TextBox::paintHolidayText(QPainter &painter)
 {
     // Where QLineEdit puts a line of text that fits, left-aligned and
@@ -289,7 +346,7 @@ void TextBox::paintEvent(QPaintEvent *event)
         painter.fillRect(QRect(ring.left(), ring.top() + w, w, ring.height() - 2 * w), ink);
         painter.fillRect(QRect(ring.right() + 1 - w, ring.top() + w, w, ring.height() - 2 * w), ink);
     }
-    if (!m_marked && !m_chosen && !m_holiday && !m_ownDay)
+    if (!m_marked && !m_chosen && !m_holiday && !m_ownDay && m_skyMark == SkyMark::None)
         return;
     QPainter painter(this);
     // Text being edited keeps QLineEdit's drawing, its cursor and selection.
@@ -312,6 +369,7 @@ void TextBox::paintEvent(QPaintEvent *event)
         painter.restore();
     }
     const QColor ink = palette().color(QPalette::Text);
+    paintSkyMark(painter, skyMarkRect(), m_skyMark, ink);
     if (m_marked)
         painter.fillRect(markRect(), ink);
     if (m_chosen) {

@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+#include <cstdint>
+
 namespace rt {
 
 // Single-line text box; Locked lets the focus in but not typing.
@@ -60,6 +62,18 @@ public:
     // (the same whether they show or not).
     [[nodiscard]] QRect holidayMarkRect() const;
     [[nodiscard]] QRect ownDayMarkRect() const;
+    // The sky's event of the day, in the top row left of the holiday's
+    // triangle, as large as it where the room above the digits allows: a
+    // moon's phase as a disc dark where the moon is dark (the
+    // new moon filled, the full moon empty, the quarters half filled on
+    // their dark side as the northern hemisphere sees them), or a diamond
+    // for an equinox or a solstice; in the box's text colour.
+    enum class SkyMark : std::uint8_t { None, NewMoon, FirstQuarter, FullMoon, LastQuarter, Season };
+    void setSkyMark(SkyMark mark);
+    [[nodiscard]] SkyMark skyMark() const { return m_skyMark; }
+    [[nodiscard]] QRect skyMarkRect() const;
+    // The symbol drawn into `square` on any painter (the printed page).
+    static void paintSkyMark(QPainter &painter, const QRectF &square, SkyMark mark, const QColor &ink);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -83,6 +97,7 @@ private:
     bool m_focusRing = false;
     bool m_holiday = false;
     bool m_ownDay = false;
+    SkyMark m_skyMark = SkyMark::None;
     QString m_markDescription;
     QString m_chosenDescription;
 };

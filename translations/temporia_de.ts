@@ -175,6 +175,10 @@ bis zum Tag davor gilt der julianische Kalender:</translation>
         <source>“%1” is no switch date: type a Gregorian date from 0200-03-01 to 9999-12-31 as YYYY-MM-DD.</source>
         <translation>„%1“ ist kein Umstellungsdatum: Geben Sie ein gregorianisches Datum von 0200-03-01 bis 9999-12-31 als JJJJ-MM-TT ein.</translation>
     </message>
+    <message>
+        <source>&amp;Moon phases and seasons</source>
+        <translation>&amp;Mondphasen und Jahreszeiten</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -455,6 +459,54 @@ bis zum Tag davor gilt der julianische Kalender:</translation>
     <message>
         <source>Open the year at a glance beside the calendar: the twelve months of the year it shows, in a window of their own.</source>
         <translation>Neben dem Kalender den Jahresüberblick öffnen: die zwölf Monate des Jahres, das er zeigt, in einem eigenen Fenster.</translation>
+    </message>
+    <message>
+        <source>Print the moon&apos;s four principal phases (new moon, first quarter, full moon, last quarter) of this year, or of YEAR, or of each year of FIRST-LAST, one line a phase in time order: the local date (YYYY-MM-DD) in the calendar of --reform, the local time (HH:MM) and its offset from UT (+HH:MM or -HH:MM) in the time zone of TZ, else the system&apos;s, then the name. Outside the years 1800 to 2200 a &apos;~&apos; before the time says that it is approximate: the Earth&apos;s turning slows unevenly, so that the times may be minutes off a few centuries away and hours off in the far years, and an event near midnight may belong to the day before or after.</source>
+        <translation>Die vier Hauptphasen des Mondes (Neumond, erstes Viertel, Vollmond, letztes Viertel) des laufenden Jahres, des Jahres YEAR oder jedes Jahres von FIRST-LAST ausgeben, eine Zeile je Phase in zeitlicher Reihenfolge: das örtliche Datum (YYYY-MM-DD) im Kalender von --reform, die örtliche Uhrzeit (HH:MM) und ihr Abstand zu UT (+HH:MM oder -HH:MM) in der Zeitzone von TZ, sonst der des Systems, dann der Name. Außerhalb der Jahre 1800 bis 2200 sagt ein &apos;~&apos; vor der Uhrzeit, dass sie ungefähr ist: Die Erde dreht sich ungleichmäßig langsamer, sodass die Zeiten einige Jahrhunderte entfernt um Minuten und in fernen Jahren um Stunden abweichen können und ein Ereignis nahe Mitternacht auf den Tag davor oder danach fallen kann.</translation>
+    </message>
+    <message>
+        <source>The same for the equinoxes and solstices, where spring, summer, autumn and winter begin in the northern hemisphere; with --moon, both in time order.</source>
+        <translation>Dasselbe für die Tagundnachtgleichen und Sonnenwenden, mit denen auf der Nordhalbkugel Frühling, Sommer, Herbst und Winter beginnen; mit --moon beides in zeitlicher Reihenfolge.</translation>
+    </message>
+    <message>
+        <source>New moon</source>
+        <translation>Neumond</translation>
+    </message>
+    <message>
+        <source>First quarter</source>
+        <translation>Erstes Viertel</translation>
+    </message>
+    <message>
+        <source>Full moon</source>
+        <translation>Vollmond</translation>
+    </message>
+    <message>
+        <source>Last quarter</source>
+        <translation>Letztes Viertel</translation>
+    </message>
+    <message>
+        <source>March equinox</source>
+        <translation>März-Tagundnachtgleiche</translation>
+    </message>
+    <message>
+        <source>June solstice</source>
+        <translation>Juni-Sonnenwende</translation>
+    </message>
+    <message>
+        <source>September equinox</source>
+        <translation>September-Tagundnachtgleiche</translation>
+    </message>
+    <message>
+        <source>December solstice</source>
+        <translation>Dezember-Sonnenwende</translation>
+    </message>
+    <message>
+        <source>too many arguments for the moon and the seasons (a YEAR or FIRST-LAST)</source>
+        <translation>zu viele Argumente für Mond und Jahreszeiten (ein YEAR oder FIRST-LAST)</translation>
+    </message>
+    <message>
+        <source>  or:  %1 [--reform=VALUE] --moon|--seasons [YEAR | FIRST-LAST]</source>
+        <translation>  oder: %1 [--reform=VALUE] --moon|--seasons [YEAR | FIRST-LAST]</translation>
     </message>
 </context>
 <context>
@@ -1246,6 +1298,51 @@ bis zum Tag davor gilt der julianische Kalender:</translation>
         <source>%1: %2</source>
         <comment>a country, then one of its regions</comment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>about %1</source>
+        <comment>a time of the sky that is approximate</comment>
+        <translation>etwa %1</translation>
+    </message>
+    <message>
+        <source>New moon at %1</source>
+        <comment>a local time</comment>
+        <translation>Neumond um %1</translation>
+    </message>
+    <message>
+        <source>First quarter at %1</source>
+        <comment>the moon&apos;s; a local time</comment>
+        <translation>Erstes Viertel um %1</translation>
+    </message>
+    <message>
+        <source>Full moon at %1</source>
+        <comment>a local time</comment>
+        <translation>Vollmond um %1</translation>
+    </message>
+    <message>
+        <source>Last quarter at %1</source>
+        <comment>the moon&apos;s; a local time</comment>
+        <translation>Letztes Viertel um %1</translation>
+    </message>
+    <message>
+        <source>March equinox at %1, spring begins in the northern hemisphere</source>
+        <comment>a local time</comment>
+        <translation>März-Tagundnachtgleiche um %1, auf der Nordhalbkugel beginnt der Frühling</translation>
+    </message>
+    <message>
+        <source>June solstice at %1, summer begins in the northern hemisphere</source>
+        <comment>a local time</comment>
+        <translation>Juni-Sonnenwende um %1, auf der Nordhalbkugel beginnt der Sommer</translation>
+    </message>
+    <message>
+        <source>September equinox at %1, autumn begins in the northern hemisphere</source>
+        <comment>a local time</comment>
+        <translation>September-Tagundnachtgleiche um %1, auf der Nordhalbkugel beginnt der Herbst</translation>
+    </message>
+    <message>
+        <source>December solstice at %1, winter begins in the northern hemisphere</source>
+        <comment>a local time</comment>
+        <translation>Dezember-Sonnenwende um %1, auf der Nordhalbkugel beginnt der Winter</translation>
     </message>
 </context>
 <context>

@@ -175,6 +175,10 @@ el calendario juliano rige hasta el día anterior:</translation>
         <source>“%1” is no switch date: type a Gregorian date from 0200-03-01 to 9999-12-31 as YYYY-MM-DD.</source>
         <translation>«%1» no es una fecha de cambio: escriba una fecha gregoriana del 0200-03-01 al 9999-12-31 como AAAA-MM-DD.</translation>
     </message>
+    <message>
+        <source>&amp;Moon phases and seasons</source>
+        <translation>Fases de la &amp;luna y estaciones</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -455,6 +459,54 @@ el calendario juliano rige hasta el día anterior:</translation>
     <message>
         <source>Open the year at a glance beside the calendar: the twelve months of the year it shows, in a window of their own.</source>
         <translation>Abrir el año de un vistazo junto al calendario: los doce meses del año que muestra, en una ventana propia.</translation>
+    </message>
+    <message>
+        <source>Print the moon&apos;s four principal phases (new moon, first quarter, full moon, last quarter) of this year, or of YEAR, or of each year of FIRST-LAST, one line a phase in time order: the local date (YYYY-MM-DD) in the calendar of --reform, the local time (HH:MM) and its offset from UT (+HH:MM or -HH:MM) in the time zone of TZ, else the system&apos;s, then the name. Outside the years 1800 to 2200 a &apos;~&apos; before the time says that it is approximate: the Earth&apos;s turning slows unevenly, so that the times may be minutes off a few centuries away and hours off in the far years, and an event near midnight may belong to the day before or after.</source>
+        <translation>Mostrar las cuatro fases principales de la luna (luna nueva, cuarto creciente, luna llena, cuarto menguante) de este año, de YEAR o de cada año de FIRST-LAST, una línea por fase en orden cronológico: la fecha local (YYYY-MM-DD) en el calendario de --reform, la hora local (HH:MM) y su diferencia con UT (+HH:MM o -HH:MM) en la zona horaria de TZ, si no la del sistema, y luego el nombre. Fuera de los años 1800 a 2200, un &apos;~&apos; antes de la hora indica que es aproximada: la rotación de la Tierra se frena de forma irregular, de modo que las horas pueden desviarse minutos a unos siglos de distancia y horas en los años lejanos, y un suceso cerca de la medianoche puede caer el día anterior o el siguiente.</translation>
+    </message>
+    <message>
+        <source>The same for the equinoxes and solstices, where spring, summer, autumn and winter begin in the northern hemisphere; with --moon, both in time order.</source>
+        <translation>Lo mismo para los equinoccios y los solsticios, con los que empiezan la primavera, el verano, el otoño y el invierno en el hemisferio norte; con --moon, ambos en orden cronológico.</translation>
+    </message>
+    <message>
+        <source>New moon</source>
+        <translation>Luna nueva</translation>
+    </message>
+    <message>
+        <source>First quarter</source>
+        <translation>Cuarto creciente</translation>
+    </message>
+    <message>
+        <source>Full moon</source>
+        <translation>Luna llena</translation>
+    </message>
+    <message>
+        <source>Last quarter</source>
+        <translation>Cuarto menguante</translation>
+    </message>
+    <message>
+        <source>March equinox</source>
+        <translation>Equinoccio de marzo</translation>
+    </message>
+    <message>
+        <source>June solstice</source>
+        <translation>Solsticio de junio</translation>
+    </message>
+    <message>
+        <source>September equinox</source>
+        <translation>Equinoccio de septiembre</translation>
+    </message>
+    <message>
+        <source>December solstice</source>
+        <translation>Solsticio de diciembre</translation>
+    </message>
+    <message>
+        <source>too many arguments for the moon and the seasons (a YEAR or FIRST-LAST)</source>
+        <translation>demasiados argumentos para la luna y las estaciones (un YEAR o FIRST-LAST)</translation>
+    </message>
+    <message>
+        <source>  or:  %1 [--reform=VALUE] --moon|--seasons [YEAR | FIRST-LAST]</source>
+        <translation>  o: %1 [--reform=VALUE] --moon|--seasons [YEAR | FIRST-LAST]</translation>
     </message>
 </context>
 <context>
@@ -1246,6 +1298,51 @@ el calendario juliano rige hasta el día anterior:</translation>
         <source>%1: %2</source>
         <comment>a country, then one of its regions</comment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>about %1</source>
+        <comment>a time of the sky that is approximate</comment>
+        <translation>%1 aprox.</translation>
+    </message>
+    <message>
+        <source>New moon at %1</source>
+        <comment>a local time</comment>
+        <translation>Luna nueva a las %1</translation>
+    </message>
+    <message>
+        <source>First quarter at %1</source>
+        <comment>the moon&apos;s; a local time</comment>
+        <translation>Cuarto creciente a las %1</translation>
+    </message>
+    <message>
+        <source>Full moon at %1</source>
+        <comment>a local time</comment>
+        <translation>Luna llena a las %1</translation>
+    </message>
+    <message>
+        <source>Last quarter at %1</source>
+        <comment>the moon&apos;s; a local time</comment>
+        <translation>Cuarto menguante a las %1</translation>
+    </message>
+    <message>
+        <source>March equinox at %1, spring begins in the northern hemisphere</source>
+        <comment>a local time</comment>
+        <translation>Equinoccio de marzo a las %1, empieza la primavera en el hemisferio norte</translation>
+    </message>
+    <message>
+        <source>June solstice at %1, summer begins in the northern hemisphere</source>
+        <comment>a local time</comment>
+        <translation>Solsticio de junio a las %1, empieza el verano en el hemisferio norte</translation>
+    </message>
+    <message>
+        <source>September equinox at %1, autumn begins in the northern hemisphere</source>
+        <comment>a local time</comment>
+        <translation>Equinoccio de septiembre a las %1, empieza el otoño en el hemisferio norte</translation>
+    </message>
+    <message>
+        <source>December solstice at %1, winter begins in the northern hemisphere</source>
+        <comment>a local time</comment>
+        <translation>Solsticio de diciembre a las %1, empieza el invierno en el hemisferio norte</translation>
     </message>
 </context>
 <context>

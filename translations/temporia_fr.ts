@@ -175,6 +175,10 @@ le calendrier julien vaut jusqu’à la veille&#xa0;:</translation>
         <source>“%1” is no switch date: type a Gregorian date from 0200-03-01 to 9999-12-31 as YYYY-MM-DD.</source>
         <translation>«&#xa0;%1&#xa0;» n’est pas une date de passage&#xa0;: saisissez une date grégorienne du 0200-03-01 au 9999-12-31 sous la forme AAAA-MM-JJ.</translation>
     </message>
+    <message>
+        <source>&amp;Moon phases and seasons</source>
+        <translation>Phases de la &amp;lune et saisons</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -455,6 +459,54 @@ le calendrier julien vaut jusqu’à la veille&#xa0;:</translation>
     <message>
         <source>Open the year at a glance beside the calendar: the twelve months of the year it shows, in a window of their own.</source>
         <translation>Ouvrir l’année d’un coup d’œil à côté du calendrier&#xa0;: les douze mois de l’année qu’il montre, dans une fenêtre à part.</translation>
+    </message>
+    <message>
+        <source>Print the moon&apos;s four principal phases (new moon, first quarter, full moon, last quarter) of this year, or of YEAR, or of each year of FIRST-LAST, one line a phase in time order: the local date (YYYY-MM-DD) in the calendar of --reform, the local time (HH:MM) and its offset from UT (+HH:MM or -HH:MM) in the time zone of TZ, else the system&apos;s, then the name. Outside the years 1800 to 2200 a &apos;~&apos; before the time says that it is approximate: the Earth&apos;s turning slows unevenly, so that the times may be minutes off a few centuries away and hours off in the far years, and an event near midnight may belong to the day before or after.</source>
+        <translation>Afficher les quatre phases principales de la lune (nouvelle lune, premier quartier, pleine lune, dernier quartier) de l’année en cours, de l’année YEAR ou de chaque année de FIRST-LAST, une ligne par phase dans l’ordre du temps&#xa0;: la date locale (YYYY-MM-DD) dans le calendrier de --reform, l’heure locale (HH:MM) et son décalage par rapport à UT (+HH:MM ou -HH:MM) dans le fuseau horaire de TZ, sinon celui du système, puis le nom. En dehors des années 1800 à 2200, un &apos;~&apos; avant l’heure indique qu’elle est approximative&#xa0;: la rotation de la Terre ralentit irrégulièrement, si bien que les heures peuvent être décalées de quelques minutes à quelques siècles d’ici et de plusieurs heures dans les années lointaines, et qu’un événement proche de minuit peut tomber la veille ou le lendemain.</translation>
+    </message>
+    <message>
+        <source>The same for the equinoxes and solstices, where spring, summer, autumn and winter begin in the northern hemisphere; with --moon, both in time order.</source>
+        <translation>De même pour les équinoxes et les solstices, où commencent le printemps, l’été, l’automne et l’hiver dans l’hémisphère nord&#xa0;; avec --moon, les deux dans l’ordre du temps.</translation>
+    </message>
+    <message>
+        <source>New moon</source>
+        <translation>Nouvelle lune</translation>
+    </message>
+    <message>
+        <source>First quarter</source>
+        <translation>Premier quartier</translation>
+    </message>
+    <message>
+        <source>Full moon</source>
+        <translation>Pleine lune</translation>
+    </message>
+    <message>
+        <source>Last quarter</source>
+        <translation>Dernier quartier</translation>
+    </message>
+    <message>
+        <source>March equinox</source>
+        <translation>Équinoxe de mars</translation>
+    </message>
+    <message>
+        <source>June solstice</source>
+        <translation>Solstice de juin</translation>
+    </message>
+    <message>
+        <source>September equinox</source>
+        <translation>Équinoxe de septembre</translation>
+    </message>
+    <message>
+        <source>December solstice</source>
+        <translation>Solstice de décembre</translation>
+    </message>
+    <message>
+        <source>too many arguments for the moon and the seasons (a YEAR or FIRST-LAST)</source>
+        <translation>trop d’arguments pour la lune et les saisons (un YEAR ou FIRST-LAST)</translation>
+    </message>
+    <message>
+        <source>  or:  %1 [--reform=VALUE] --moon|--seasons [YEAR | FIRST-LAST]</source>
+        <translation>         ou&#xa0;: %1 [--reform=VALUE] --moon|--seasons [YEAR | FIRST-LAST]</translation>
     </message>
 </context>
 <context>
@@ -1246,6 +1298,51 @@ le calendrier julien vaut jusqu’à la veille&#xa0;:</translation>
         <source>%1: %2</source>
         <comment>a country, then one of its regions</comment>
         <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>about %1</source>
+        <comment>a time of the sky that is approximate</comment>
+        <translation>environ %1</translation>
+    </message>
+    <message>
+        <source>New moon at %1</source>
+        <comment>a local time</comment>
+        <translation>Nouvelle lune à %1</translation>
+    </message>
+    <message>
+        <source>First quarter at %1</source>
+        <comment>the moon&apos;s; a local time</comment>
+        <translation>Premier quartier à %1</translation>
+    </message>
+    <message>
+        <source>Full moon at %1</source>
+        <comment>a local time</comment>
+        <translation>Pleine lune à %1</translation>
+    </message>
+    <message>
+        <source>Last quarter at %1</source>
+        <comment>the moon&apos;s; a local time</comment>
+        <translation>Dernier quartier à %1</translation>
+    </message>
+    <message>
+        <source>March equinox at %1, spring begins in the northern hemisphere</source>
+        <comment>a local time</comment>
+        <translation>Équinoxe de mars à %1, début du printemps dans l’hémisphère nord</translation>
+    </message>
+    <message>
+        <source>June solstice at %1, summer begins in the northern hemisphere</source>
+        <comment>a local time</comment>
+        <translation>Solstice de juin à %1, début de l’été dans l’hémisphère nord</translation>
+    </message>
+    <message>
+        <source>September equinox at %1, autumn begins in the northern hemisphere</source>
+        <comment>a local time</comment>
+        <translation>Équinoxe de septembre à %1, début de l’automne dans l’hémisphère nord</translation>
+    </message>
+    <message>
+        <source>December solstice at %1, winter begins in the northern hemisphere</source>
+        <comment>a local time</comment>
+        <translation>Solstice de décembre à %1, début de l’hiver dans l’hémisphère nord</translation>
     </message>
 </context>
 <context>

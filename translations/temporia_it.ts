@@ -175,6 +175,10 @@ il calendario giuliano vale fino al giorno prima:</translation>
         <source>“%1” is no switch date: type a Gregorian date from 0200-03-01 to 9999-12-31 as YYYY-MM-DD.</source>
         <translation>«%1» non è una data di passaggio: scrivi una data gregoriana dal 0200-03-01 al 9999-12-31 come AAAA-MM-GG.</translation>
     </message>
+    <message>
+        <source>&amp;Moon phases and seasons</source>
+        <translation>&amp;Fasi lunari e stagioni</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -455,6 +459,54 @@ il calendario giuliano vale fino al giorno prima:</translation>
     <message>
         <source>Open the year at a glance beside the calendar: the twelve months of the year it shows, in a window of their own.</source>
         <translation>Aprire l’anno a colpo d’occhio accanto al calendario: i dodici mesi dell’anno che mostra, in una finestra a sé.</translation>
+    </message>
+    <message>
+        <source>Print the moon&apos;s four principal phases (new moon, first quarter, full moon, last quarter) of this year, or of YEAR, or of each year of FIRST-LAST, one line a phase in time order: the local date (YYYY-MM-DD) in the calendar of --reform, the local time (HH:MM) and its offset from UT (+HH:MM or -HH:MM) in the time zone of TZ, else the system&apos;s, then the name. Outside the years 1800 to 2200 a &apos;~&apos; before the time says that it is approximate: the Earth&apos;s turning slows unevenly, so that the times may be minutes off a few centuries away and hours off in the far years, and an event near midnight may belong to the day before or after.</source>
+        <translation>Mostrare le quattro fasi principali della luna (luna nuova, primo quarto, luna piena, ultimo quarto) di quest’anno, o di YEAR, o di ogni anno di FIRST-LAST, una riga per fase in ordine di tempo: la data locale (YYYY-MM-DD) nel calendario di --reform, l’ora locale (HH:MM) e la sua differenza da UT (+HH:MM o -HH:MM) nel fuso orario di TZ, altrimenti in quello del sistema, poi il nome. Al di fuori degli anni dal 1800 al 2200 una &apos;~&apos; prima dell’ora indica che è approssimativa: la rotazione della Terra rallenta in modo irregolare, così che gli orari possono sbagliare di minuti a qualche secolo di distanza e di ore negli anni lontani, e un evento vicino alla mezzanotte può cadere il giorno prima o dopo.</translation>
+    </message>
+    <message>
+        <source>The same for the equinoxes and solstices, where spring, summer, autumn and winter begin in the northern hemisphere; with --moon, both in time order.</source>
+        <translation>Lo stesso per gli equinozi e i solstizi, con cui iniziano primavera, estate, autunno e inverno nell’emisfero nord; con --moon, entrambi in ordine di tempo.</translation>
+    </message>
+    <message>
+        <source>New moon</source>
+        <translation>Luna nuova</translation>
+    </message>
+    <message>
+        <source>First quarter</source>
+        <translation>Primo quarto</translation>
+    </message>
+    <message>
+        <source>Full moon</source>
+        <translation>Luna piena</translation>
+    </message>
+    <message>
+        <source>Last quarter</source>
+        <translation>Ultimo quarto</translation>
+    </message>
+    <message>
+        <source>March equinox</source>
+        <translation>Equinozio di marzo</translation>
+    </message>
+    <message>
+        <source>June solstice</source>
+        <translation>Solstizio di giugno</translation>
+    </message>
+    <message>
+        <source>September equinox</source>
+        <translation>Equinozio di settembre</translation>
+    </message>
+    <message>
+        <source>December solstice</source>
+        <translation>Solstizio di dicembre</translation>
+    </message>
+    <message>
+        <source>too many arguments for the moon and the seasons (a YEAR or FIRST-LAST)</source>
+        <translation>troppi argomenti per la luna e le stagioni (un YEAR o FIRST-LAST)</translation>
+    </message>
+    <message>
+        <source>  or:  %1 [--reform=VALUE] --moon|--seasons [YEAR | FIRST-LAST]</source>
+        <translation>  o: %1 [--reform=VALUE] --moon|--seasons [YEAR | FIRST-LAST]</translation>
     </message>
 </context>
 <context>
@@ -1246,6 +1298,51 @@ il calendario giuliano vale fino al giorno prima:</translation>
         <source>%1: %2</source>
         <comment>a country, then one of its regions</comment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>about %1</source>
+        <comment>a time of the sky that is approximate</comment>
+        <translation>%1 circa</translation>
+    </message>
+    <message>
+        <source>New moon at %1</source>
+        <comment>a local time</comment>
+        <translation>Luna nuova alle %1</translation>
+    </message>
+    <message>
+        <source>First quarter at %1</source>
+        <comment>the moon&apos;s; a local time</comment>
+        <translation>Primo quarto alle %1</translation>
+    </message>
+    <message>
+        <source>Full moon at %1</source>
+        <comment>a local time</comment>
+        <translation>Luna piena alle %1</translation>
+    </message>
+    <message>
+        <source>Last quarter at %1</source>
+        <comment>the moon&apos;s; a local time</comment>
+        <translation>Ultimo quarto alle %1</translation>
+    </message>
+    <message>
+        <source>March equinox at %1, spring begins in the northern hemisphere</source>
+        <comment>a local time</comment>
+        <translation>Equinozio di marzo alle %1, nell’emisfero nord inizia la primavera</translation>
+    </message>
+    <message>
+        <source>June solstice at %1, summer begins in the northern hemisphere</source>
+        <comment>a local time</comment>
+        <translation>Solstizio di giugno alle %1, nell’emisfero nord inizia l’estate</translation>
+    </message>
+    <message>
+        <source>September equinox at %1, autumn begins in the northern hemisphere</source>
+        <comment>a local time</comment>
+        <translation>Equinozio di settembre alle %1, nell’emisfero nord inizia l’autunno</translation>
+    </message>
+    <message>
+        <source>December solstice at %1, winter begins in the northern hemisphere</source>
+        <comment>a local time</comment>
+        <translation>Solstizio di dicembre alle %1, nell’emisfero nord inizia l’inverno</translation>
     </message>
 </context>
 <context>

@@ -175,6 +175,10 @@ o calendário juliano vale até o dia anterior:</translation>
         <source>“%1” is no switch date: type a Gregorian date from 0200-03-01 to 9999-12-31 as YYYY-MM-DD.</source>
         <translation>“%1” não é uma data de mudança: digite uma data gregoriana de 0200-03-01 a 9999-12-31 como AAAA-MM-DD.</translation>
     </message>
+    <message>
+        <source>&amp;Moon phases and seasons</source>
+        <translation>Fases da &amp;lua e estações</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -455,6 +459,54 @@ o calendário juliano vale até o dia anterior:</translation>
     <message>
         <source>Open the year at a glance beside the calendar: the twelve months of the year it shows, in a window of their own.</source>
         <translation>Abrir o ano num relance ao lado do calendário: os doze meses do ano que ele mostra, numa janela própria.</translation>
+    </message>
+    <message>
+        <source>Print the moon&apos;s four principal phases (new moon, first quarter, full moon, last quarter) of this year, or of YEAR, or of each year of FIRST-LAST, one line a phase in time order: the local date (YYYY-MM-DD) in the calendar of --reform, the local time (HH:MM) and its offset from UT (+HH:MM or -HH:MM) in the time zone of TZ, else the system&apos;s, then the name. Outside the years 1800 to 2200 a &apos;~&apos; before the time says that it is approximate: the Earth&apos;s turning slows unevenly, so that the times may be minutes off a few centuries away and hours off in the far years, and an event near midnight may belong to the day before or after.</source>
+        <translation>Mostrar as quatro fases principais da lua (lua nova, quarto crescente, lua cheia, quarto minguante) deste ano, de YEAR ou de cada ano de FIRST-LAST, uma linha por fase por ordem cronológica: a data local (YYYY-MM-DD) no calendário de --reform, a hora local (HH:MM) e a sua diferença em relação a UT (+HH:MM ou -HH:MM) no fuso horário de TZ, senão no do sistema, e depois o nome. Fora dos anos 1800 a 2200, um &apos;~&apos; antes da hora indica que é aproximada: a rotação da Terra abranda de forma irregular, pelo que as horas podem errar por minutos a alguns séculos de distância e por horas nos anos distantes, e um acontecimento perto da meia-noite pode pertencer ao dia anterior ou ao seguinte.</translation>
+    </message>
+    <message>
+        <source>The same for the equinoxes and solstices, where spring, summer, autumn and winter begin in the northern hemisphere; with --moon, both in time order.</source>
+        <translation>O mesmo para os equinócios e os solstícios, com os quais começam a primavera, o verão, o outono e o inverno no hemisfério norte; com --moon, ambos por ordem cronológica.</translation>
+    </message>
+    <message>
+        <source>New moon</source>
+        <translation>Lua nova</translation>
+    </message>
+    <message>
+        <source>First quarter</source>
+        <translation>Quarto crescente</translation>
+    </message>
+    <message>
+        <source>Full moon</source>
+        <translation>Lua cheia</translation>
+    </message>
+    <message>
+        <source>Last quarter</source>
+        <translation>Quarto minguante</translation>
+    </message>
+    <message>
+        <source>March equinox</source>
+        <translation>Equinócio de março</translation>
+    </message>
+    <message>
+        <source>June solstice</source>
+        <translation>Solstício de junho</translation>
+    </message>
+    <message>
+        <source>September equinox</source>
+        <translation>Equinócio de setembro</translation>
+    </message>
+    <message>
+        <source>December solstice</source>
+        <translation>Solstício de dezembro</translation>
+    </message>
+    <message>
+        <source>too many arguments for the moon and the seasons (a YEAR or FIRST-LAST)</source>
+        <translation>argumentos em excesso para a lua e as estações (um YEAR ou FIRST-LAST)</translation>
+    </message>
+    <message>
+        <source>  or:  %1 [--reform=VALUE] --moon|--seasons [YEAR | FIRST-LAST]</source>
+        <translation>        ou: %1 [--reform=VALUE] --moon|--seasons [YEAR | FIRST-LAST]</translation>
     </message>
 </context>
 <context>
@@ -1246,6 +1298,51 @@ o calendário juliano vale até o dia anterior:</translation>
         <source>%1: %2</source>
         <comment>a country, then one of its regions</comment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>about %1</source>
+        <comment>a time of the sky that is approximate</comment>
+        <translation>%1 aprox.</translation>
+    </message>
+    <message>
+        <source>New moon at %1</source>
+        <comment>a local time</comment>
+        <translation>Lua nova às %1</translation>
+    </message>
+    <message>
+        <source>First quarter at %1</source>
+        <comment>the moon&apos;s; a local time</comment>
+        <translation>Quarto crescente às %1</translation>
+    </message>
+    <message>
+        <source>Full moon at %1</source>
+        <comment>a local time</comment>
+        <translation>Lua cheia às %1</translation>
+    </message>
+    <message>
+        <source>Last quarter at %1</source>
+        <comment>the moon&apos;s; a local time</comment>
+        <translation>Quarto minguante às %1</translation>
+    </message>
+    <message>
+        <source>March equinox at %1, spring begins in the northern hemisphere</source>
+        <comment>a local time</comment>
+        <translation>Equinócio de março às %1, começa a primavera no hemisfério norte</translation>
+    </message>
+    <message>
+        <source>June solstice at %1, summer begins in the northern hemisphere</source>
+        <comment>a local time</comment>
+        <translation>Solstício de junho às %1, começa o verão no hemisfério norte</translation>
+    </message>
+    <message>
+        <source>September equinox at %1, autumn begins in the northern hemisphere</source>
+        <comment>a local time</comment>
+        <translation>Equinócio de setembro às %1, começa o outono no hemisfério norte</translation>
+    </message>
+    <message>
+        <source>December solstice at %1, winter begins in the northern hemisphere</source>
+        <comment>a local time</comment>
+        <translation>Solstício de dezembro às %1, começa o inverno no hemisfério norte</translation>
     </message>
 </context>
 <context>

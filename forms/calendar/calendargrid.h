@@ -77,6 +77,10 @@ public:
     // The person's choice of place ("DE-BY", "none"), remembered; the month
     // shown is marked anew at once.
     virtual void chooseHolidays(const QString &code) = 0;
+    // The moon's phases and the seasons in the grid: the person's choice,
+    // remembered; the month shown is marked anew at once.
+    [[nodiscard]] virtual bool skyShown() const = 0;
+    virtual void showSky(bool shown) = 0;
 
 protected:
     ~CalendarGrid() = default;

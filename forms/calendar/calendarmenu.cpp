@@ -136,6 +136,12 @@ void CalendarMenu::fill(QMenu &menu)
     typed->setCheckable(true);
     typed->setChecked(current.size() == 10 && current.at(4) == QLatin1Char('-'));
     group->addAction(typed);
+    // What the grid shows besides the days, in any calendar.
+    menu.addSeparator();
+    QAction *sky = menu.addAction(tr("&Moon phases and seasons"), this,
+                                  [this](bool checked) { rt::dispatch([this, checked] { m_grid.showSky(checked); }); });
+    sky->setCheckable(true);
+    sky->setChecked(m_grid.skyShown());
 }
 
 void CalendarMenu::askSwitchDate()

@@ -1,7 +1,8 @@
 // The calendar system the grid shows, chosen from its context menu:
 // "Calendar" holds this program's own calendar (the default), the Gregorian
 // and the Julian calendars, the switches of 1582 and 1752, the countries'
-// switches in a submenu, and "Switch date..." for a day the person types.
+// switches in a submenu, and "Switch date..." for a day the person types;
+// then "Moon phases and seasons", which the grid shows or not, remembered.
 // The choice is the grid's (CalendarGrid::chooseCalendar), which remembers
 // it; the window's caption names a calendar other than its own.
 #pragma once

@@ -190,6 +190,9 @@ QString DayFacts::notesText(const QList<DayNote> &notes)
             said << QCoreApplication::translate("DayFacts", "my day: %1", "one of the person's own days, by its name")
                         .arg(note.name);
             break;
+        case DayNote::Kind::Sky:
+            said << note.name;
+            break;
         }
     }
     return said.join(QStringLiteral("; "));

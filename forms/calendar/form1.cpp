@@ -217,6 +217,7 @@ void Form1::createControls()
     useCalendar(rt::services().preferences->calendar());
     // The holidays the person chose; read when the first month is drawn.
     m_holidays.choose(rt::services().preferences->holidays());
+    m_holidays.showSky(rt::services().preferences->sky());
     m_weekColumn = new WeekColumn(*this);
     m_weekColumn->setShown(rt::services().preferences->weekNumbers());
     // What each day is, in its cell's tooltip and description.
@@ -411,6 +412,13 @@ void Form1::chooseHolidays(const QString &code)
     remarkHolidays();
 }
 
+void Form1::showSky(bool shown)
+{
+    rt::services().preferences->setSky(shown);
+    m_holidays.showSky(shown);
+    remarkHolidays();
+}
+
 void Form1::setOwnDays(const engine::HolidayRules *rules)
 {
     m_holidays.setOwnDays(rules);
@@ -572,5 +580,7 @@ void Form1::markHolidays()
         rt::TextBox *cell = text1[static_cast<std::size_t>(n)];
         cell->setHoliday(day != 0 && m_holidays.isDayOff(day));
         cell->setOwnDay(day != 0 && m_holidays.isOwnDay(day));
+        const std::optional<engine::SkyEvent> sky = day != 0 ? m_holidays.skyOn(day) : std::nullopt;
+        cell->setSkyMark(sky ? skyMarkOf(*sky) : rt::TextBox::SkyMark::None);
     }
 }

@@ -68,6 +68,8 @@ public:
     [[nodiscard]] OwnDays &ownDays() const { return *m_ownDays; }
     [[nodiscard]] const MonthHolidays &holidays() const override { return m_holidays; }
     void chooseHolidays(const QString &code) override;
+    [[nodiscard]] bool skyShown() const override { return m_holidays.skyShown(); }
+    void showSky(bool shown) override;
     // The person's own days (birthdays, pay days), marked and named with the
     // holidays; nullptr for none. The rules stay the caller's, and must live
     // until they are replaced; the month shown is marked anew at once.

@@ -18,6 +18,22 @@ QString fromUtf8(std::string_view text)
 
 } // namespace
 
+rt::TextBox::SkyMark skyMarkOf(engine::SkyEvent event)
+{
+    switch (event) {
+    case engine::SkyEvent::NewMoon:
+        return rt::TextBox::SkyMark::NewMoon;
+    case engine::SkyEvent::FirstQuarter:
+        return rt::TextBox::SkyMark::FirstQuarter;
+    case engine::SkyEvent::FullMoon:
+        return rt::TextBox::SkyMark::FullMoon;
+    case engine::SkyEvent::LastQuarter:
+        return rt::TextBox::SkyMark::LastQuarter;
+    default:
+        return rt::TextBox::SkyMark::Season;
+    }
+}
+
 void MonthHolidays::choose(const QString &code)
 {
     m_choice = code.trimmed();
@@ -33,6 +49,50 @@ void MonthHolidays::setOwnDays(const engine::HolidayRules *rules)
     // The same object may hold other days now (its file was read again).
     m_found.reset();
     m_years = {};
+}
+
+void MonthHolidays::showSky(bool shown)
+{
+    m_sky = shown;
+    m_found.reset();
+}
+
+QString MonthHolidays::skyText(const engine::LocalSkyEvent &event)
+{
+    QString time = QStringLiteral("%1:%2")
+                       .arg(event.minute / 60, 2, 10, QLatin1Char('0'))
+                       .arg(event.minute % 60, 2, 10, QLatin1Char('0'));
+    if (event.approximate)
+        time =
+            QCoreApplication::translate("MonthHolidays", "about %1", "a time of the sky that is approximate").arg(time);
+    switch (event.event) {
+    case engine::SkyEvent::NewMoon:
+        return QCoreApplication::translate("MonthHolidays", "New moon at %1", "a local time").arg(time);
+    case engine::SkyEvent::FirstQuarter:
+        return QCoreApplication::translate("MonthHolidays", "First quarter at %1", "the moon's; a local time")
+            .arg(time);
+    case engine::SkyEvent::FullMoon:
+        return QCoreApplication::translate("MonthHolidays", "Full moon at %1", "a local time").arg(time);
+    case engine::SkyEvent::LastQuarter:
+        return QCoreApplication::translate("MonthHolidays", "Last quarter at %1", "the moon's; a local time").arg(time);
+    case engine::SkyEvent::MarchEquinox:
+        return QCoreApplication::translate(
+                   "MonthHolidays", "March equinox at %1, spring begins in the northern hemisphere", "a local time")
+            .arg(time);
+    case engine::SkyEvent::JuneSolstice:
+        return QCoreApplication::translate(
+                   "MonthHolidays", "June solstice at %1, summer begins in the northern hemisphere", "a local time")
+            .arg(time);
+    case engine::SkyEvent::SeptemberEquinox:
+        return QCoreApplication::translate(
+                   "MonthHolidays", "September equinox at %1, autumn begins in the northern hemisphere", "a local time")
+            .arg(time);
+    case engine::SkyEvent::DecemberSolstice:
+        return QCoreApplication::translate(
+                   "MonthHolidays", "December solstice at %1, winter begins in the northern hemisphere", "a local time")
+            .arg(time);
+    }
+    return {};
 }
 
 const MonthHolidays::Year &MonthHolidays::yearOf(int year, const engine::CalendarSystem &calendar)
@@ -129,13 +189,13 @@ const std::vector<DayNote> &MonthHolidays::find(int year, int month, const engin
 {
     resolve();
     const Key key{year,           month,     calendar.kind(), calendar.firstGregorianDay(),
-                  m_place.region, m_ownDays, tableLanguage()};
+                  m_place.region, m_ownDays, m_sky,           tableLanguage()};
     if (m_found == key)
         return m_notes;
     m_found = key;
     m_notes.clear();
     const engine::MonthDays days = calendar.monthDays(year, month);
-    if ((!m_place && m_ownDays == nullptr) || days.count() == 0)
+    if ((!m_place && m_ownDays == nullptr && !m_sky) || days.count() == 0)
         return m_notes;
     const engine::Jdn first = calendar.jdn({year, month, days.first()});
     const engine::Jdn last = calendar.jdn({year, month, days.last()});
@@ -163,7 +223,14 @@ const std::vector<DayNote> &MonthHolidays::find(int year, int month, const engin
         add(*m_place.rules, holidays.place, false);
     if (m_ownDays != nullptr)
         add(*m_ownDays, holidays.own, true);
-    // The public holidays of a day before the person's own.
+    if (m_sky) {
+        // On their local days, in the month's own days: none in a switch's gap.
+        for (const engine::LocalSkyEvent &e : engine::localSkyEvents(first, last, engine::SkyKinds::Both)) {
+            if (const int day = dayOf(e.day))
+                m_notes.push_back({day, DayNote::Kind::Sky, skyText(e), e.event});
+        }
+    }
+    // The public holidays of a day before the person's own, and the sky after them.
     std::stable_sort(m_notes.begin(), m_notes.end(), [](const DayNote &a, const DayNote &b) { return a.day < b.day; });
     return m_notes;
 }
@@ -182,6 +249,13 @@ bool MonthHolidays::isDayOff(int day) const
 {
     return std::any_of(m_notes.begin(), m_notes.end(),
                        [day](const DayNote &n) { return n.day == day && n.kind == DayNote::Kind::DayOff; });
+}
+
+std::optional<engine::SkyEvent> MonthHolidays::skyOn(int day) const
+{
+    const auto sky = std::find_if(m_notes.begin(), m_notes.end(),
+                                  [day](const DayNote &n) { return n.day == day && n.kind == DayNote::Kind::Sky; });
+    return sky != m_notes.end() ? std::optional<engine::SkyEvent>(sky->sky) : std::nullopt;
 }
 
 bool MonthHolidays::isOwnDay(int day) const

@@ -1,5 +1,6 @@
 // The public holidays of the place the person chose, and their own days, as
-// the calendar window shows them: what each day of the month shown is named,
+// the calendar window shows them, and while the person wants them, the
+// moon's phases and the seasons on their local days (engine/sky.h): what each day of the month shown is named,
 // for the marks in the grid, the cells' tooltips and descriptions, the copied
 // month and the printed page.
 //
@@ -16,6 +17,8 @@
 #pragma once
 
 #include "engine/holidays.h"
+#include "engine/sky.h"
+#include "textbox.h"
 
 #include <QList>
 #include <QString>
@@ -31,11 +34,16 @@ struct DayNote {
         DayOff,     // a public holiday (substitute days among them)
         Observance, // kept widely, but no day off: named, not marked
         OwnDay,     // one of the person's own days
+        Sky,        // a moon's phase, an equinox or a solstice: `sky`, and when
     };
     int day = 0; // of the month shown
     Kind kind = Kind::DayOff;
-    QString name;
+    QString name; // for the sky, what and when: "Full moon at 14:32"
+    engine::SkyEvent sky{};
 };
+
+// The symbol a cell and the printed page show for the sky's event.
+[[nodiscard]] rt::TextBox::SkyMark skyMarkOf(engine::SkyEvent event);
 
 class MonthHolidays {
 public:
@@ -45,6 +53,9 @@ public:
     // nullptr for none. Kept by its owner for as long as it is shown.
     void setOwnDays(const engine::HolidayRules *rules);
     [[nodiscard]] const engine::HolidayRules *ownDays() const { return m_ownDays; }
+    // The moon's phases and the seasons among the notes, or not.
+    void showSky(bool shown);
+    [[nodiscard]] bool skyShown() const { return m_sky; }
 
     // The days of a month of `calendar` that are holidays or the person's,
     // in date order (on a day with several, in the order the tables give
@@ -55,6 +66,12 @@ public:
     [[nodiscard]] QList<DayNote> notesOn(int day) const;
     [[nodiscard]] bool isDayOff(int day) const;
     [[nodiscard]] bool isOwnDay(int day) const;
+    // The sky's event on a day, the first where there are two.
+    [[nodiscard]] std::optional<engine::SkyEvent> skyOn(int day) const;
+    // What a sky's note says, in the windows' language: "Full moon at
+    // 14:32", "March equinox at 15:46, spring begins in the northern
+    // hemisphere"; "at about 14:32" for a time that is approximate.
+    [[nodiscard]] static QString skyText(const engine::LocalSkyEvent &event);
 
     // The code of the place shown ("DE-BY"), "none" when there is none. The
     // place is made out from the choice on first use.
@@ -82,6 +99,7 @@ private:
     mutable bool m_resolved = false;
     mutable engine::HolidayPlace m_place;
     const engine::HolidayRules *m_ownDays = nullptr;
+    bool m_sky = false;
 
     // The holidays of the years shown last (two: stepping across a year's
     // turn goes back and forth), so that a month of a year already seen
@@ -107,6 +125,7 @@ private:
         engine::Date firstGregorian;
         const engine::HolidayRegion *region = nullptr;
         const engine::HolidayRules *ownDays = nullptr;
+        bool sky = false;
         std::string language;
 
         friend bool operator==(const Key &, const Key &) = default;

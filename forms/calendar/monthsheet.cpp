@@ -101,6 +101,14 @@ bool isOwnDay(const std::vector<DayNote> &notes, int day)
                        [day](const DayNote &n) { return n.day == day && n.kind == DayNote::Kind::OwnDay; });
 }
 
+// The sky's symbol of a day, none for a day without.
+rt::TextBox::SkyMark skyMarkOn(const std::vector<DayNote> &notes, int day)
+{
+    const auto sky = std::find_if(notes.begin(), notes.end(),
+                                  [day](const DayNote &n) { return n.day == day && n.kind == DayNote::Kind::Sky; });
+    return sky == notes.end() ? rt::TextBox::SkyMark::None : skyMarkOf(sky->sky);
+}
+
 // The list under the grid: "3  Day of German Unity", the person's own days
 // said as theirs; observances stay out, as they are not marked.
 QStringList listLines(const std::vector<DayNote> &notes)
@@ -287,6 +295,9 @@ void paintMonth(QPainter &painter, const QRect &page, int year, int month, bool 
                     painter.setBrush(Qt::black);
                     painter.drawEllipse(corner.translated(0, side * 1.3));
                 }
+                // The sky's symbol left of the triangle, as in the window.
+                if (const rt::TextBox::SkyMark sky = skyMarkOn(notes, day); sky != rt::TextBox::SkyMark::None)
+                    rt::TextBox::paintSkyMark(painter, corner.translated(-side * 1.3, 0), sky, Qt::black);
                 painter.setBrush(Qt::NoBrush);
             }
         }

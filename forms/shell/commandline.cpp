@@ -8,6 +8,7 @@
 #include "holidaytext.h"
 #include "language.h"
 #include "preferences.h"
+#include "skytext.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -18,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -59,7 +61,7 @@ struct OptionHelp {
     const char *description;
 };
 
-constexpr std::array<OptionHelp, 20> optionHelp{{
+constexpr std::array<OptionHelp, 22> optionHelp{{
     {"-t, --text",
      QT_TRANSLATE_NOOP("CommandLine",
                        "Print the month as text instead of opening windows: with YEAR alone the whole year, three "
@@ -131,6 +133,18 @@ constexpr std::array<OptionHelp, 20> optionHelp{{
     {"    --year",
      QT_TRANSLATE_NOOP("CommandLine", "Open the year at a glance beside the calendar: the twelve months of the "
                                       "year it shows, in a window of their own.")},
+    {"    --moon",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "Print the moon's four principal phases (new moon, first quarter, full moon, last quarter) of "
+                       "this year, or of YEAR, or of each year of FIRST-LAST, one line a phase in time order: the "
+                       "local date (YYYY-MM-DD) in the calendar of --reform, the local time (HH:MM) and its offset "
+                       "from UT (+HH:MM or -HH:MM) in the time zone of TZ, else the system's, then the name. Outside "
+                       "the years 1800 to 2200 a '~' before the time says that it is approximate: the Earth's turning "
+                       "slows unevenly, so that the times may be minutes off a few centuries away and hours off in "
+                       "the far years, and an event near midnight may belong to the day before or after.")},
+    {"    --seasons",
+     QT_TRANSLATE_NOOP("CommandLine", "The same for the equinoxes and solstices, where spring, summer, autumn and "
+                                      "winter begin in the northern hemisphere; with --moon, both in time order.")},
     {"    --no-splash",
      QT_TRANSLATE_NOOP("CommandLine", "Open the frame and the calendar at once, without the opening window.")},
     {"    --lang=CODE",
@@ -150,6 +164,8 @@ struct Switches {
     bool weekNumbers = false;
     bool easter = false;
     bool orthodoxEaster = false;
+    bool moon = false;
+    bool seasons = false;
     bool sunday = false;
     bool monday = false;
     bool noSplash = false;
@@ -166,7 +182,7 @@ struct Switch {
     bool Switches::*set;
 };
 
-constexpr std::array<Switch, 14> switches{{
+constexpr std::array<Switch, 16> switches{{
     {'t', "text", &Switches::text},
     {'3', "three", &Switches::three},
     {'j', "day-of-year", &Switches::dayOfYear},
@@ -175,6 +191,8 @@ constexpr std::array<Switch, 14> switches{{
     {'m', "monday", &Switches::monday},
     {'e', "easter", &Switches::easter},
     {'o', "orthodox-easter", &Switches::orthodoxEaster},
+    {0, "moon", &Switches::moon},
+    {0, "seasons", &Switches::seasons},
     {0, "no-splash", &Switches::noSplash},
     {0, "landscape", &Switches::landscape},
     {0, "portrait", &Switches::portrait},
@@ -448,6 +466,59 @@ QString easterLines(const QStringList &words, const Switches &given, const engin
     return lines;
 }
 
+// The names --moon and --seasons print, in engine::SkyEvent's order.
+constexpr std::array<const char *, 8> skyEventNames{
+    QT_TRANSLATE_NOOP("CommandLine", "New moon"),          QT_TRANSLATE_NOOP("CommandLine", "First quarter"),
+    QT_TRANSLATE_NOOP("CommandLine", "Full moon"),         QT_TRANSLATE_NOOP("CommandLine", "Last quarter"),
+    QT_TRANSLATE_NOOP("CommandLine", "March equinox"),     QT_TRANSLATE_NOOP("CommandLine", "June solstice"),
+    QT_TRANSLATE_NOOP("CommandLine", "September equinox"), QT_TRANSLATE_NOOP("CommandLine", "December solstice"),
+};
+
+// --moon and --seasons: the events of each year asked for, one a line in
+// time order, on their local days; `problem` says why there are none.
+std::string skyText(const QStringList &words, const Switches &given, bool holidays,
+                    const engine::CalendarSystem &calendar, int thisYear, QString &problem)
+{
+    const char *other = given.text             ? "-t"
+                        : given.three          ? "-3"
+                        : given.dayOfYear      ? "-j"
+                        : given.weekNumbers    ? "-w"
+                        : given.sunday         ? "-s"
+                        : given.monday         ? "-m"
+                        : given.easter         ? "-e"
+                        : given.orthodoxEaster ? "-o"
+                        : holidays             ? "--holidays"
+                        : given.year           ? "--year"
+                                               : nullptr;
+    if (other) {
+        problem = translate("CommandLine", "option '%1' does not go with '%2'")
+                      .arg(QLatin1String(other), given.moon ? QStringLiteral("--moon") : QStringLiteral("--seasons"));
+        return {};
+    }
+    if (words.size() > 1) {
+        problem = translate("CommandLine", "too many arguments for the moon and the seasons (a YEAR or FIRST-LAST)");
+        return {};
+    }
+    const std::optional<YearSpan> years = yearSpanOf(words.value(0, QString::number(thisYear)), problem);
+    if (!years)
+        return {};
+    const engine::SkyKinds kinds = !given.seasons ? engine::SkyKinds::MoonPhases
+                                   : !given.moon  ? engine::SkyKinds::Seasons
+                                                  : engine::SkyKinds::Both;
+    SkyNames names;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        names[i] = translate("CommandLine", skyEventNames[i]).toStdString();
+    // A year at a time: --moon 1-9999 prints half a million lines.
+    std::string lines;
+    lines.reserve(static_cast<std::size_t>(years->last - years->first + 1)
+                  * (kinds == engine::SkyKinds::Seasons ? 4 : 54) * 48);
+    for (int year = years->first; year <= years->last; ++year) {
+        const auto [first, last] = daysOfMonths(calendar, {year, 1}, {year, 12});
+        lines += skyLines(engine::localSkyEvents(first, last, kinds), calendar, names);
+    }
+    return lines;
+}
+
 // The language holidays are named in: that of these texts.
 std::string holidayLanguage()
 {
@@ -542,6 +613,8 @@ QString helpText(const QString &program)
         + translate("CommandLine", "  or:  %1 [--reform=VALUE] --holidays[=REGION] [YEAR | FIRST-LAST]").arg(program)
         + QLatin1Char('\n')
         + translate("CommandLine", "  or:  %1 --pdf=FILE [--paper=SIZE] [--landscape] [-w] [[MONTH] YEAR]").arg(program)
+        + QLatin1Char('\n')
+        + translate("CommandLine", "  or:  %1 [--reform=VALUE] --moon|--seasons [YEAR | FIRST-LAST]").arg(program)
         + QLatin1Char('\n');
     for (const QString &paragraph : paragraphs)
         help += wrapped(paragraph, 0) + QStringLiteral("\n\n");
@@ -727,6 +800,8 @@ CommandLine readCommandLine(const QStringList &arguments, const QDate &today, co
                             : given.orthodoxEaster ? "-o"
                             : holidays.given       ? "--holidays"
                             : given.year           ? "--year"
+                            : given.moon           ? "--moon"
+                            : given.seasons        ? "--seasons"
                                                    : nullptr;
         if (other)
             return refuse(translate("CommandLine", "option '%1' does not go with '%2'")
@@ -740,6 +815,14 @@ CommandLine readCommandLine(const QStringList &arguments, const QDate &today, co
     const std::optional<engine::Date> here = todayIn(calendar, today);
     const int thisYear = here ? here->year : today.year();
     const int thisMonth = here ? here->month : today.month();
+    if (given.moon || given.seasons) {
+        QString problem;
+        std::string lines = skyText(words, given, holidays.given, calendar, thisYear, problem);
+        if (!problem.isEmpty())
+            return refuse(problem);
+        result.out = std::move(lines);
+        return result;
+    }
     if (holidays.given && !given.text) {
         const char *other = given.easter           ? "-e"
                             : given.orthodoxEaster ? "-o"

@@ -18,6 +18,8 @@
 //   temporia --holidays[=REGION] [YEAR | FIRST-LAST]   the days off, one a line
 //   temporia --pdf=FILE [--paper=a4|letter] [--landscape|--portrait] [-w] [[MONTH] YEAR]
 //                                             the month or the year as a PDF file
+//   temporia --moon|--seasons [YEAR | FIRST-LAST]       the moon's phases, the
+//                                             equinoxes and solstices, one a line
 //   temporia --help | --version
 //
 // A number alone is a year and a month's name alone that month of this year.

@@ -12,7 +12,10 @@ button with its access key Alt+T and reads the new month; moves into the
 next month with an arrow key and hears what the day the focus lands on is;
 goes to 14 July 1789 with Ctrl+G, reading the chosen day's cell; shows the
 week numbers from the grid's menu and reads them, and hides them again;
-chooses the calendar of the 1582 switch and reads October 1582 with its gap.
+chooses the calendar of the 1582 switch and reads October 1582 with its gap;
+turns on the moon's phases and the seasons from the grid's menu and hears the
+full moon of 4 December 2025, 23:14 UT, on the 5th in Berlin's time, the 4th
+saying nothing of it.
 
 With --first-month it starts the program on October 1582 under the 1582
 switch, without the splash, and reads every day cell of that first month with
@@ -136,6 +139,9 @@ def inner(program, part):
 
     # Week numbers shown and hidden are remembered: in a folder of the run's own.
     config = tempfile.mkdtemp(prefix="atspi-config-")
+    # The sky's events on Berlin's days, for the program and for today's date here.
+    os.environ["TZ"] = "Europe/Berlin"
+    time.tzset()
     # The splash stays until the key the_frame presses (for tests only): on a
     # loaded machine its 5 seconds could run out with that key on its way,
     # which would then land in the frame.
@@ -609,6 +615,54 @@ def read_the_calendar(pyatspi, proc):
              seconds=5)
     print(f"the 1582 switch: October reads {' '.join(t for t in texts() if t)}; Right from 4 to 15, "
           f"described as {focused().description!r}")
+
+    # The moon's phases and the seasons from the grid's menu (Calendar, then
+    # "&Moon phases and seasons"): 5 December 2025 says its full moon, at
+    # 00:14 in Berlin, before the date; the 4th, a day earlier, has none.
+    full_moon = "Full moon at 00:14; Friday, 5 December 2025, "
+
+    def on_fifth():
+        return on_cell() and focused().queryText().getText(0, -1) == "5" \
+            and "5 December 2025" in focused().description
+
+    for attempt in range(3):
+        wait_for("the focus on a cell", on_cell, seconds=5)
+        key("ctrl+g")
+        try:
+            wait_for("the date field to take the focus", lambda: not on_cell(), seconds=5)
+            typed("5 December 2025")
+            key("Return")
+            wait_for("the focus on 5 December 2025", on_fifth, seconds=10)
+            break
+        except Failure:
+            key("Escape")
+            if attempt == 2:
+                raise
+    for attempt in range(3):
+        key("Menu")
+        time.sleep(0.5)
+        key("l")
+        time.sleep(0.5)
+        key("m")
+        try:
+            wait_for("5 December 2025 described with its full moon",
+                     lambda: on_fifth() and focused().description.startswith(full_moon), seconds=5)
+            break
+        except Failure:
+            if on_fifth() and "moon" in focused().description:
+                raise Failure(f"5 December 2025 is described as {focused().description!r}") from None
+            key("Escape")
+            key("Escape")
+            if attempt == 2:
+                node = focused()
+                raise Failure(f"5 December 2025 is described as {node.description if node else None!r}") from None
+    print(f"Ctrl+G to 5 December 2025, then Menu, L, M: heard {focused().description!r}")
+    key("Left")
+    wait_for("the focus on 4 December", lambda: on_cell() and focused().queryText().getText(0, -1) == "4",
+             seconds=5)
+    wait_for("4 December described", lambda: "4 December 2025" in focused().description, seconds=5)
+    if "moon" in focused().description:
+        raise Failure(f"4 December 2025 is described as {focused().description!r}")
     return 0
 
 

@@ -53,6 +53,13 @@ private slots:
         again.setHolidays(QStringLiteral("none"));
         QCOMPARE(rt::Preferences(file).holidays(), QStringLiteral("none"));
         QCOMPARE(rt::Preferences(file).weekNumbers(), true);
+        // The moon's phases and the seasons: off until chosen, kept beside the others.
+        QCOMPARE(again.sky(), false);
+        again.setSky(true);
+        QCOMPARE(rt::Preferences(file).sky(), true);
+        QCOMPARE(rt::Preferences(file).holidays(), QStringLiteral("none"));
+        again.setSky(false);
+        QCOMPARE(rt::Preferences(file).sky(), false);
         QCOMPARE(again.ownDaysFile(), QFileInfo(file).absolutePath() + QStringLiteral("/days.txt"));
         QCOMPARE(rt::Preferences().ownDaysFile(), QString());
     }
@@ -68,6 +75,8 @@ private slots:
                                          << "a later version";
         QTest::newRow("nonsense value") << QByteArray("[General]\nversion=1\n[calendar]\nweekNumbers=maybe\n")
                                         << "is not true or false";
+        QTest::newRow("nonsense for the sky")
+            << QByteArray("[General]\nversion=1\n[calendar]\nsky=yes\n") << "is not true or false";
         QTest::newRow("a number as the version") << QByteArray("[General]\nversion=one\n") << "holds no preferences";
     }
     void badFiles()
@@ -82,6 +91,7 @@ private slots:
         out.close();
         rt::Preferences p(file);
         QCOMPARE(p.weekNumbers(), false);
+        QCOMPARE(p.sky(), false);
         QVERIFY2(p.lastProblem().contains(said), qPrintable(p.lastProblem()));
         // Nothing written back.
         QFile in(file);

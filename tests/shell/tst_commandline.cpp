@@ -703,6 +703,25 @@ private slots:
             << QStringLiteral("--holidays=DE -e") << QStringLiteral("option '-e' does not go with '--holidays'");
         QTest::newRow("holidays with -3, no text")
             << QStringLiteral("-3 --holidays=DE") << QStringLiteral("option '-3' does not go with '--holidays'");
+        // The moon and the seasons.
+        QTest::newRow("moon in the text")
+            << QStringLiteral("--moon -t") << QStringLiteral("option '-t' does not go with '--moon'");
+        QTest::newRow("seasons with holidays") << QStringLiteral("--seasons --holidays=DE")
+                                               << QStringLiteral("option '--holidays' does not go with '--seasons'");
+        QTest::newRow("moon with Easter")
+            << QStringLiteral("-e --moon") << QStringLiteral("option '-e' does not go with '--moon'");
+        QTest::newRow("moon in 10000") << QStringLiteral("--moon 10000")
+                                       << QStringLiteral("'10000' is not a year 0 to 9999 or FIRST-LAST");
+        QTest::newRow("seasons backwards")
+            << QStringLiteral("--seasons 2026-2020") << QStringLiteral("the years '2026-2020' run backwards");
+        QTest::newRow("moon of two years")
+            << QStringLiteral("--moon 2026 2027") << QStringLiteral("too many arguments for the moon and the seasons");
+        QTest::newRow("moon into a PDF") << QStringLiteral("--moon --pdf=moon.pdf")
+                                         << QStringLiteral("option '--moon' does not go with '--pdf'");
+        QTest::newRow("moon in the year window")
+            << QStringLiteral("--moon --year") << QStringLiteral("option '--year' does not go with '--moon'");
+        QTest::newRow("moon with a value")
+            << QStringLiteral("--moon=2026") << QStringLiteral("unexpected value after '--moon'");
     }
 
     // One line a day off, in date order, the date in the calendar of the
@@ -911,6 +930,55 @@ private slots:
         QCOMPARE(text(command.err), QString());
         QCOMPARE(command.exitCode, 0);
         QCOMPARE(text(command.out), out);
+    }
+
+    // The moon's phases and the seasons, one a line in time order, on their
+    // local days in the calendar of the text (the instants themselves are
+    // checked against an ephemeris by skyephem.py): this year without a
+    // year; summer time as the zone had it; the Julian calendar's dates 13
+    // days behind in 2026; in 3200, this program's calendar one day ahead of
+    // the Gregorian from March, with the far year's times approximate.
+    void printsTheSky_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<QByteArray>("tz");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("seasons, this year, Berlin")
+            << QStringLiteral("--seasons") << QByteArray("Europe/Berlin")
+            << QStringLiteral("2026-03-20 15:46 +01:00 March equinox\n2026-06-21 10:25 +02:00 June solstice\n"
+                              "2026-09-23 02:05 +02:00 September equinox\n2026-12-21 21:50 +01:00 December solstice\n")
+            << 4;
+        QTest::newRow("seasons, Julian") << QStringLiteral("--reform=julian --seasons 2026") << QByteArray("UTC")
+                                         << QStringLiteral("2026-03-07 14:46 +00:00 March equinox\n") << 4;
+        QTest::newRow("moon, New York") << QStringLiteral("--moon 2026") << QByteArray("America/New_York")
+                                        << QStringLiteral("2026-01-03 05:03 -05:00 Full moon\n") << 50;
+        QTest::newRow("both, in time order")
+            << QStringLiteral("--seasons --moon 2026") << QByteArray("UTC")
+            << QStringLiteral("2026-03-19 01:23 +00:00 New moon\n2026-03-20 14:46 +00:00 March equinox\n"
+                              "2026-03-25 19:18 +00:00 First quarter\n")
+            << 54;
+        QTest::newRow("3200") << QStringLiteral("--seasons 3200") << QByteArray("UTC") << QStringLiteral("3200-03-21 ~")
+                              << 4;
+        QTest::newRow("3200, Gregorian") << QStringLiteral("--seasons 3200 --reform=gregorian") << QByteArray("UTC")
+                                         << QStringLiteral("3200-03-20 ~") << 4;
+        QTest::newRow("a range") << QStringLiteral("--seasons 1999-2001") << QByteArray("UTC")
+                                 << QStringLiteral("2000-12-21 13:38 +00:00 December solstice\n") << 12;
+    }
+    void printsTheSky()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(QByteArray, tz);
+        QFETCH(QString, out);
+        QFETCH(int, lines);
+        const Variable zone("TZ", tz);
+        const CommandLine command = read(arguments);
+        QVERIFY(!command.openWindows);
+        QCOMPARE(text(command.err), QString());
+        QCOMPARE(command.exitCode, 0);
+        const QString printed = text(command.out);
+        QVERIFY2(printed.contains(out), qPrintable(printed.left(400)));
+        QCOMPARE(printed.count(QLatin1Char('\n')), lines);
     }
 
     // The countries, one a line: code, name and first Gregorian day, in columns.
@@ -1267,7 +1335,7 @@ private slots:
         QVERIFY(page.open(QIODevice::ReadOnly));
         const QList<Entry> manual = manualOptions(QString::fromUtf8(page.readAll()));
         const QList<Entry> help = helpOptions(helpText(QStringLiteral("temporia")));
-        QCOMPARE(help.size(), 20);
+        QCOMPARE(help.size(), 22);
         QCOMPARE(manual.size(), help.size());
         for (qsizetype i = 0; i < help.size(); ++i) {
             QCOMPARE(manual[i].names, help[i].names);
