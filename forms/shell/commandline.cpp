@@ -1,6 +1,7 @@
 #include "commandline.h"
 
 #include "app.h"
+#include "daytext.h"
 #include "engine/easter.h"
 #include "engine/holidays.h"
 #include "engine/monthtext.h"
@@ -59,7 +60,7 @@ struct OptionHelp {
     const char *description;
 };
 
-constexpr std::array<OptionHelp, 15> optionHelp{{
+constexpr std::array<OptionHelp, 16> optionHelp{{
     {"-t, --text",
      QT_TRANSLATE_NOOP("CommandLine",
                        "Print the month as text instead of opening windows: with YEAR alone the whole year, three "
@@ -117,6 +118,18 @@ constexpr std::array<OptionHelp, 15> optionHelp{{
     {"-o, --orthodox-easter",
      QT_TRANSLATE_NOOP("CommandLine", "The same for the Orthodox Easter, by the Julian reckoning in every "
                                       "year; with -e, each year's Western Easter comes first.")},
+    {"    --facts",
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "Print what is known of today, or of the day DAY MONTH YEAR (of MONTH YEAR or YEAR: its first day), one "
+         "fact a line as 'key: value', the keys the same in every language: date, weekday, day-of-year, iso-week, "
+         "jdn (the Julian Day Number), julian, gregorian, then the day in each of the world's calendars that has "
+         "it: hebrew, islamic-civil, islamic-umalqura, persian, indian, coptic, ethiopic, chinese, buddhist, "
+         "japanese and minguo, each date first as numbers YEAR-MM-DD (the Hebrew months from Nisan 1 to Adar II "
+         "13; the Chinese year of the 60-year cycle, YY-MM-DD, with L after a leap month), then in words; then a "
+         "line for each feast and each public holiday of the day (see --holidays). The Chinese calendar is "
+         "checked for the Chinese years 1900 to 2100; the Umm al-Qura calendar has the Islamic years 1300 to "
+         "1600, and is the tabular one outside them.")},
     {"    --no-splash",
      QT_TRANSLATE_NOOP("CommandLine", "Open the frame and the calendar at once, without the opening window.")},
     {"    --lang=CODE",
@@ -136,6 +149,7 @@ struct Switches {
     bool weekNumbers = false;
     bool easter = false;
     bool orthodoxEaster = false;
+    bool facts = false;
     bool sunday = false;
     bool monday = false;
     bool noSplash = false;
@@ -149,7 +163,7 @@ struct Switch {
     bool Switches::*set;
 };
 
-constexpr std::array<Switch, 11> switches{{
+constexpr std::array<Switch, 12> switches{{
     {'t', "text", &Switches::text},
     {'3', "three", &Switches::three},
     {'j', "day-of-year", &Switches::dayOfYear},
@@ -158,6 +172,7 @@ constexpr std::array<Switch, 11> switches{{
     {'m', "monday", &Switches::monday},
     {'e', "easter", &Switches::easter},
     {'o', "orthodox-easter", &Switches::orthodoxEaster},
+    {0, "facts", &Switches::facts},
     {0, "no-splash", &Switches::noSplash},
     {'h', "help", &Switches::help},
     {'v', "version", &Switches::version},
@@ -519,6 +534,8 @@ QString helpText(const QString &program)
         + translate("CommandLine", "  or:  %1 [--reform=VALUE] -e|-o [YEAR | FIRST-LAST]").arg(program)
         + QLatin1Char('\n')
         + translate("CommandLine", "  or:  %1 [--reform=VALUE] --holidays[=REGION] [YEAR | FIRST-LAST]").arg(program)
+        + QLatin1Char('\n')
+        + translate("CommandLine", "  or:  %1 [--reform=VALUE] --facts [[[DAY] MONTH] YEAR]").arg(program)
         + QLatin1Char('\n');
     for (const QString &paragraph : paragraphs)
         help += wrapped(paragraph, 0) + QStringLiteral("\n\n");
@@ -675,7 +692,22 @@ CommandLine readCommandLine(const QStringList &arguments, const QDate &today, co
     const std::optional<engine::Date> here = todayIn(calendar, today);
     const int thisYear = here ? here->year : today.year();
     const int thisMonth = here ? here->month : today.month();
-    if (holidays.given && !given.text) {
+    if (given.facts) {
+        const char *other = given.text             ? "--text"
+                            : given.easter         ? "-e"
+                            : given.orthodoxEaster ? "-o"
+                            : given.three          ? "-3"
+                            : given.dayOfYear      ? "-j"
+                            : given.weekNumbers    ? "-w"
+                            : given.sunday         ? "-s"
+                            : given.monday         ? "-m"
+                            : given.noSplash       ? "--no-splash"
+                                                   : nullptr;
+        if (other)
+            return refuse(translate("CommandLine", "option '%1' does not go with '%2'")
+                              .arg(QLatin1String(other), QStringLiteral("--facts")));
+    }
+    if (holidays.given && !given.text && !given.facts) {
         const char *other = given.easter           ? "-e"
                             : given.orthodoxEaster ? "-o"
                             : given.three          ? "-3"
@@ -706,7 +738,7 @@ CommandLine readCommandLine(const QStringList &arguments, const QDate &today, co
         remark(note);
         return result;
     }
-    if (given.easter || given.orthodoxEaster) {
+    if ((given.easter || given.orthodoxEaster) && !given.facts) {
         QString problem;
         const QString lines = easterLines(words, given, calendar, thisYear, problem);
         if (!problem.isEmpty())
@@ -753,6 +785,28 @@ CommandLine readCommandLine(const QStringList &arguments, const QDate &today, co
             return refuse(translate("CommandLine", "year '%1' is not 0 to 9999").arg(word));
     }
 
+    if (given.facts) {
+        // The day named, else the first day of the month or the year, else today.
+        std::optional<engine::Date> shown = here;
+        if (year)
+            shown = day ? std::optional<engine::Date>({*year, *month, *day})
+                        : calendar.dayIn({*year, month.value_or(1)}, 1);
+        if (!shown)
+            shown = calendar.dayIn({thisYear, thisMonth}, today.day());
+        if (!shown)
+            return refuse(translate("CommandLine", "year '%1' is not 0 to 9999").arg(thisYear));
+        QString problem;
+        const engine::HolidayPlace place = holidayPlace(holidays, problem);
+        if (holidays.given && !problem.isEmpty())
+            return refuse(problem);
+        DayRequest request{*shown, calendar, spokenLanguage(), {}, &translate};
+        if (place) {
+            const engine::Jdn jdn = calendar.jdn(*shown);
+            request.holidays = shownHolidays(place, jdn, jdn, calendar, holidayLanguage());
+        }
+        result.out = text(dayFacts(request));
+        return result;
+    }
     if (given.sunday && given.monday)
         return refuse(translate("CommandLine", "options '-s' and '-m' do not go together"));
     if (!given.text) {

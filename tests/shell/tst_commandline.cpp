@@ -498,6 +498,16 @@ private slots:
         QTest::newRow("huge year") << QStringLiteral("99999999999999999999") << QStringLiteral("year '9999999");
         QTest::newRow("year in words") << QStringLiteral("2 nineteen") << QStringLiteral("year 'nineteen'");
         QTest::newRow("word alone") << QStringLiteral("--text juni") << QStringLiteral("'juni' is not a month's name");
+        QTest::newRow("facts as text") << QStringLiteral("--facts -t")
+                                       << QStringLiteral("option '--text' does not go with '--facts'");
+        QTest::newRow("facts and Easter")
+            << QStringLiteral("-e --facts 2026") << QStringLiteral("option '-e' does not go with '--facts'");
+        QTest::newRow("facts of a day not in its month")
+            << QStringLiteral("--facts 30 2 2024") << QStringLiteral("day '30' is not in February 2024");
+        QTest::newRow("facts of a day a switch leaves out")
+            << QStringLiteral("--reform=1582 --facts 10 10 1582") << QStringLiteral("day '10' is not in October 1582");
+        QTest::newRow("facts of a region unknown")
+            << QStringLiteral("--holidays=XX --facts") << QStringLiteral("'XX' is not a country's or a region's code");
         QTest::newRow("too many") << QStringLiteral("1 2 1900 4") << QStringLiteral("too many arguments");
         QTest::newRow("day 0") << QStringLiteral("-t 0 2 1900") << QStringLiteral("day '0' is not 1 to 31");
         QTest::newRow("day 32") << QStringLiteral("32 1 1900") << QStringLiteral("day '32' is not 1 to 31");
@@ -812,6 +822,91 @@ private slots:
         QCOMPARE(text(command.out), out);
     }
 
+    // A day's facts, one a line: the whole of one day, and the lines that
+    // show the rest. `present` lines are among them, `absent` keys are not.
+    void printsADaysFacts_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<QString>("present");
+        QTest::addColumn<QStringList>("absent");
+        QTest::newRow("1 Adar II 5784, whole") << QStringLiteral("--facts 11 3 2024")
+                                               << QStringLiteral("date: 2024-03-11\n"
+                                                                 "weekday: Monday\n"
+                                                                 "day-of-year: 71\n"
+                                                                 "iso-week: 2024-W11\n"
+                                                                 "jdn: 2460381\n"
+                                                                 "julian: 2024-02-27 27 February 2024\n"
+                                                                 "gregorian: 2024-03-11 11 March 2024\n"
+                                                                 "hebrew: 5784-13-01 1 Adar II 5784\n"
+                                                                 "islamic-civil: 1445-09-01 1 Ramadan 1445\n"
+                                                                 "islamic-umalqura: 1445-09-01 1 Ramadan 1445\n"
+                                                                 "persian: 1402-12-21 21 Esfand 1402\n"
+                                                                 "indian: 1945-12-21 21 Phalguna 1945\n"
+                                                                 "coptic: 1740-07-02 2 Baramhat 1740\n"
+                                                                 "ethiopic: 2016-07-02 2 Megabit 2016\n"
+                                                                 "chinese: 41-02-02 2 Second Month jia-chen (2024)\n"
+                                                                 "buddhist: 2567-03-11 11 March 2567 BE\n"
+                                                                 "japanese: 0006-03-11 11 March 6 Reiwa\n"
+                                                                 "minguo: 0113-03-11 11 March 113 Minguo\n")
+                                               << QStringList{"feast", "holiday"};
+        QTest::newRow("today") << QStringLiteral("--facts") << QStringLiteral("date: 2026-06-15\nweekday: Monday\n")
+                               << QStringList();
+        QTest::newRow("a month's first day")
+            << QStringLiteral("--facts jul 1987") << QStringLiteral("date: 1987-07-01\n") << QStringList();
+        QTest::newRow("a year's first day")
+            << QStringLiteral("--facts 1987") << QStringLiteral("date: 1987-01-01\n") << QStringList();
+        QTest::newRow("the leap sixth month of 1987")
+            << QStringLiteral("--facts 26 7 1987")
+            << QStringLiteral("chinese: 04-06L-01 1 leap Sixth Month ding-mao (1987)\n") << QStringList();
+        QTest::newRow("Nowruz 2058") << QStringLiteral("--facts 21 3 2058")
+                                     << QStringLiteral("persian: 1437-01-01 1 Farvardin 1437\n") << QStringList();
+        QTest::newRow("Easter Sunday") << QStringLiteral("--facts 5 4 2026") << QStringLiteral("feast: Easter Sunday\n")
+                                       << QStringList{"holiday"};
+        QTest::newRow("a holiday") << QStringLiteral("--holidays=DE --facts 3 10 2026")
+                                   << QStringLiteral("holiday: German Unity Day\n") << QStringList{"feast"};
+        QTest::newRow("Good Friday, a feast and a holiday")
+            << QStringLiteral("--holidays=DE --facts 3 4 2026")
+            << QStringLiteral("feast: Good Friday\nholiday: Good Friday\n") << QStringList();
+        // The date and its weekday, day and week are the calendar's; the
+        // Gregorian date of the same day follows.
+        QTest::newRow("in the Julian calendar")
+            << QStringLiteral("--reform=julian --facts 11 3 2024")
+            << QStringLiteral("date: 2024-03-11\nweekday: Sunday\nday-of-year: 71\niso-week: 2024-W10\n"
+                              "jdn: 2460394\njulian: 2024-03-11 11 March 2024\ngregorian: 2024-03-24 24 March 2024\n")
+            << QStringList();
+        // Before the Islamic, Persian, Indian, Coptic, Ethiopian, Japanese
+        // and Minguo epochs the day has no date in them, and the Julian date
+        // of the 1 January 0 is in the year 0 still.
+        QTest::newRow("1 January 0") << QStringLiteral("--facts 1 1 0")
+                                     << QStringLiteral(
+                                            "julian: 0000-01-03 3 January 0\ngregorian: 0000-01-01 1 January 0\n"
+                                            "hebrew: 3760-11-08 8 Shevat 3760\n")
+                                     << QStringList{"islamic-civil", "islamic-umalqura", "persian",  "indian",
+                                                    "coptic",        "ethiopic",         "japanese", "minguo"};
+        QTest::newRow("Umm al-Qura before its years")
+            << QStringLiteral("--facts 1 1 1800")
+            << QStringLiteral("islamic-umalqura: 1214-08-04 4 Shaʻban 1214 (tabular: the Umm al-Qura calendar has "
+                              "the years 1300 to 1600 only)\n")
+            << QStringList();
+    }
+    void printsADaysFacts()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(QString, present);
+        QFETCH(QStringList, absent);
+        const CommandLine command = read(arguments);
+        QVERIFY(!command.openWindows);
+        QCOMPARE(text(command.err), QString());
+        QCOMPARE(command.exitCode, 0);
+        const QString out = text(command.out);
+        QVERIFY2((QLatin1Char('\n') + out).contains(QLatin1Char('\n') + present), qPrintable(out));
+        for (const QString &key : absent)
+            QVERIFY2(!out.contains(QLatin1Char('\n') + key + QLatin1Char(':')), qPrintable(out));
+        // Scripts read every line as "key: value".
+        for (const QString &line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            QVERIFY2(QRegularExpression(QStringLiteral("^[a-z-]+: \\S")).match(line).hasMatch(), qPrintable(line));
+    }
+
     // The countries, one a line: code, name and first Gregorian day, in columns.
     void listsTheCountries()
     {
@@ -1049,6 +1144,11 @@ private slots:
         QTest::newRow("holidays before the years known")
             << QStringList{"--holidays=de", "1900"} << 0 << QString()
             << QStringLiteral("temporia: the holidays of DE (Germany) are known from 1954 on\n");
+        QTest::newRow("facts") << QStringList{"--facts", "11", "3", "2024"} << 0
+                               << text(read(QStringLiteral("--facts 11 3 2024")).out) << QString();
+        QTest::newRow("facts of a bad day")
+            << QStringList{"--facts", "31", "4", "2024"} << 2 << QString()
+            << QStringLiteral("temporia: day '31' is not in April 2024; see 'temporia --help'\n");
         QTest::newRow("windows") << QStringList{"2", "1900"} << 1 << QString() << QStringLiteral("display");
     }
     void runsWithoutDisplay()
@@ -1125,6 +1225,14 @@ private slots:
         QTest::newRow("French holidays of --lang, the country of LC_ALL")
             << QStringList{"LC_ALL=de_AT.UTF-8"} << QStringList{"--lang=fr", "--holidays", "2026"}
             << QStringLiteral("2026-01-01 Jour de l'an\n2026-01-06 Épiphanie\n") << QString();
+        // The keys stay English; the values speak the language, the month
+        // names CLDR's.
+        QTest::newRow("German facts")
+            << QStringList{"LANGUAGE=de"} << QStringList{"--facts", "11", "3", "2024"}
+            << QStringLiteral("date: 2024-03-11\nweekday: Montag\nday-of-year: 71\niso-week: 2024-W11\n"
+                              "jdn: 2460381\njulian: 2024-02-27 27. Februar 2024\n"
+                              "gregorian: 2024-03-11 11. März 2024\nhebrew: 5784-13-01 1. Adar II 5784\n")
+            << QString();
         QTest::newRow("German remark on the years known")
             << QStringList{"LANGUAGE=de"} << QStringList{"--holidays=DE", "1950"} << QString()
             << QStringLiteral("temporia: die Feiertage von DE (Deutschland) sind ab 1954 bekannt\n");
@@ -1162,7 +1270,7 @@ private slots:
         QVERIFY(page.open(QIODevice::ReadOnly));
         const QList<Entry> manual = manualOptions(QString::fromUtf8(page.readAll()));
         const QList<Entry> help = helpOptions(helpText(QStringLiteral("temporia")));
-        QCOMPARE(help.size(), 15);
+        QCOMPARE(help.size(), 16);
         QCOMPARE(manual.size(), help.size());
         for (qsizetype i = 0; i < help.size(); ++i) {
             QCOMPARE(manual[i].names, help[i].names);
