@@ -508,6 +508,26 @@ bis zum Tag davor gilt der julianische Kalender:</translation>
         <source>  or:  %1 [--reform=VALUE] --moon|--seasons [YEAR | FIRST-LAST]</source>
         <translation>  oder: %1 [--reform=VALUE] --moon|--seasons [YEAR | FIRST-LAST]</translation>
     </message>
+    <message>
+        <source>Print what is known of today, or of the day DAY MONTH YEAR (of MONTH YEAR or YEAR: its first day), one fact a line as &apos;key: value&apos;, the keys the same in every language: date, weekday, day-of-year, iso-week, jdn (the Julian Day Number), julian, gregorian, then the day in each of the world&apos;s calendars that has it: hebrew, islamic-civil, islamic-umalqura, persian, indian, coptic, ethiopic, chinese, buddhist, japanese and minguo, each date first as numbers YEAR-MM-DD (the Hebrew months from Nisan 1 to Adar II 13; the Chinese year of the 60-year cycle, YY-MM-DD, with L after a leap month), then in words; then a line for each feast and each public holiday of the day (see --holidays). The Chinese calendar is checked for the Chinese years 1900 to 2100; the Umm al-Qura calendar has the Islamic years 1300 to 1600, and is the tabular one outside them.</source>
+        <translation>Gibt aus, was über heute bekannt ist oder über den Tag DAY MONTH YEAR (bei MONTH YEAR oder YEAR über dessen ersten Tag), eine Angabe je Zeile als &apos;Schlüssel: Wert&apos;, die Schlüssel in jeder Sprache dieselben: date, weekday, day-of-year, iso-week, jdn (die Julianische Tageszahl), julian, gregorian, dann den Tag in jedem der Kalender der Welt, der ihn hat: hebrew, islamic-civil, islamic-umalqura, persian, indian, coptic, ethiopic, chinese, buddhist, japanese und minguo, jedes Datum zuerst als Zahlen YEAR-MM-DD (die hebräischen Monate von Nisan 1 bis Adar II 13; beim chinesischen das Jahr des 60-jährigen Zyklus, YY-MM-DD, mit L nach einem Schaltmonat), dann in Worten; dann eine Zeile für jedes Fest und jeden gesetzlichen Feiertag des Tages (siehe --holidays). Der chinesische Kalender ist für die chinesischen Jahre 1900 bis 2100 geprüft; der Umm-al-Qura-Kalender hat die islamischen Jahre 1300 bis 1600 und ist außerhalb davon der tabellarische.</translation>
+    </message>
+    <message>
+        <source>  or:  %1 [--reform=VALUE] --facts [[[DAY] MONTH] YEAR]</source>
+        <translation>  oder: %1 [--reform=VALUE] --facts [[[DAY] MONTH] YEAR]</translation>
+    </message>
+    <message>
+        <source>Good Friday</source>
+        <translation>Karfreitag</translation>
+    </message>
+    <message>
+        <source>Ascension Day</source>
+        <translation>Christi Himmelfahrt</translation>
+    </message>
+    <message>
+        <source>Pentecost</source>
+        <translation>Pfingstsonntag</translation>
+    </message>
 </context>
 <context>
     <name>Countries</name>
@@ -1521,6 +1541,98 @@ TEMPORIA zeigt die Tage, sobald die Datei gespeichert ist; die Hilfe zum Kalende
         <source>Wk</source>
         <comment>the header over the week numbers on the printed page and in the copied table: the language&apos;s abbreviation of week, written as a heading</comment>
         <translation>KW</translation>
+    </message>
+</context>
+<context>
+    <name>WorldDates</name>
+    <message>
+        <source>Hebrew</source>
+        <translation>Hebräisch</translation>
+    </message>
+    <message>
+        <source>Islamic (civil)</source>
+        <translation>Islamisch (bürgerlich)</translation>
+    </message>
+    <message>
+        <source>Islamic (Umm al-Qura)</source>
+        <translation>Islamisch (Umm al-Qura)</translation>
+    </message>
+    <message>
+        <source>Persian</source>
+        <translation>Persisch</translation>
+    </message>
+    <message>
+        <source>Indian national</source>
+        <translation>Indischer Nationalkalender</translation>
+    </message>
+    <message>
+        <source>Coptic</source>
+        <translation>Koptisch</translation>
+    </message>
+    <message>
+        <source>Ethiopian</source>
+        <translation>Äthiopisch</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Chinesisch</translation>
+    </message>
+    <message>
+        <source>Buddhist</source>
+        <translation>Buddhistisch</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japanisch</translation>
+    </message>
+    <message>
+        <source>Minguo</source>
+        <translation>Minguo</translation>
+    </message>
+    <message>
+        <source>leap %1</source>
+        <comment>a leap month of the Chinese calendar, by the name of the month it repeats</comment>
+        <translation>Schalt-%1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a year of the Chinese 60-year cycle by its name, then the Gregorian year it begins in</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a year, then the name of its era: 6 Reiwa, 2567 BE</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>a date: the day, the month&apos;s name, the year</comment>
+        <translation>%1. %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 (tabular: the Umm al-Qura calendar has the years 1300 to 1600 only)</source>
+        <comment>a date of the Islamic calendar outside the years the Saudi calendar has</comment>
+        <translation>%1 (tabellarisch: der Umm-al-Qura-Kalender hat nur die Jahre 1300 bis 1600)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a month&apos;s first day in a day cell: the day, the month&apos;s name</comment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a month&apos;s name and its year</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 – %2 %3</source>
+        <comment>the months spanned in one year: the first, the last, the year</comment>
+        <translation>%1 – %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 – %3 %4</source>
+        <comment>the months spanned across two years: a month and its year, twice</comment>
+        <translation>%1 %2 – %3 %4</translation>
     </message>
 </context>
 <context>

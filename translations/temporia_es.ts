@@ -508,6 +508,26 @@ el calendario juliano rige hasta el día anterior:</translation>
         <source>  or:  %1 [--reform=VALUE] --moon|--seasons [YEAR | FIRST-LAST]</source>
         <translation>  o: %1 [--reform=VALUE] --moon|--seasons [YEAR | FIRST-LAST]</translation>
     </message>
+    <message>
+        <source>Print what is known of today, or of the day DAY MONTH YEAR (of MONTH YEAR or YEAR: its first day), one fact a line as &apos;key: value&apos;, the keys the same in every language: date, weekday, day-of-year, iso-week, jdn (the Julian Day Number), julian, gregorian, then the day in each of the world&apos;s calendars that has it: hebrew, islamic-civil, islamic-umalqura, persian, indian, coptic, ethiopic, chinese, buddhist, japanese and minguo, each date first as numbers YEAR-MM-DD (the Hebrew months from Nisan 1 to Adar II 13; the Chinese year of the 60-year cycle, YY-MM-DD, with L after a leap month), then in words; then a line for each feast and each public holiday of the day (see --holidays). The Chinese calendar is checked for the Chinese years 1900 to 2100; the Umm al-Qura calendar has the Islamic years 1300 to 1600, and is the tabular one outside them.</source>
+        <translation>Muestra lo que se sabe de hoy, o del día DAY MONTH YEAR (de MONTH YEAR o YEAR: su primer día), un dato por línea como &apos;clave: valor&apos;, con las claves iguales en todos los idiomas: date, weekday, day-of-year, iso-week, jdn (el número de día juliano), julian, gregorian, y luego el día en cada uno de los calendarios del mundo que lo tiene: hebrew, islamic-civil, islamic-umalqura, persian, indian, coptic, ethiopic, chinese, buddhist, japanese y minguo, cada fecha primero en números YEAR-MM-DD (los meses hebreos de Nisán 1 a Adar II 13; en el chino, el año del ciclo de 60 años, YY-MM-DD, con L tras un mes intercalar), luego en palabras; después una línea por cada fiesta y cada festivo del día (véase --holidays). El calendario chino está comprobado para los años chinos 1900 a 2100; el calendario Umm al-Qura tiene los años islámicos 1300 a 1600, y fuera de ellos es el tabular.</translation>
+    </message>
+    <message>
+        <source>  or:  %1 [--reform=VALUE] --facts [[[DAY] MONTH] YEAR]</source>
+        <translation>  o: %1 [--reform=VALUE] --facts [[[DAY] MONTH] YEAR]</translation>
+    </message>
+    <message>
+        <source>Good Friday</source>
+        <translation>Viernes Santo</translation>
+    </message>
+    <message>
+        <source>Ascension Day</source>
+        <translation>Ascensión</translation>
+    </message>
+    <message>
+        <source>Pentecost</source>
+        <translation>Pentecostés</translation>
+    </message>
 </context>
 <context>
     <name>Countries</name>
@@ -1521,6 +1541,98 @@ TEMPORIA los muestra en cuanto se guarda; la ayuda del calendario explica más.<
         <source>Wk</source>
         <comment>the header over the week numbers on the printed page and in the copied table: the language&apos;s abbreviation of week, written as a heading</comment>
         <translation>Sem.</translation>
+    </message>
+</context>
+<context>
+    <name>WorldDates</name>
+    <message>
+        <source>Hebrew</source>
+        <translation>Hebreo</translation>
+    </message>
+    <message>
+        <source>Islamic (civil)</source>
+        <translation>Islámico (civil)</translation>
+    </message>
+    <message>
+        <source>Islamic (Umm al-Qura)</source>
+        <translation>Islámico (Umm al-Qura)</translation>
+    </message>
+    <message>
+        <source>Persian</source>
+        <translation>Persa</translation>
+    </message>
+    <message>
+        <source>Indian national</source>
+        <translation>Nacional indio</translation>
+    </message>
+    <message>
+        <source>Coptic</source>
+        <translation>Copto</translation>
+    </message>
+    <message>
+        <source>Ethiopian</source>
+        <translation>Etíope</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Chino</translation>
+    </message>
+    <message>
+        <source>Buddhist</source>
+        <translation>Budista</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonés</translation>
+    </message>
+    <message>
+        <source>Minguo</source>
+        <translation>Minguo</translation>
+    </message>
+    <message>
+        <source>leap %1</source>
+        <comment>a leap month of the Chinese calendar, by the name of the month it repeats</comment>
+        <translation>%1 intercalar</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a year of the Chinese 60-year cycle by its name, then the Gregorian year it begins in</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a year, then the name of its era: 6 Reiwa, 2567 BE</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>a date: the day, the month&apos;s name, the year</comment>
+        <translation>%1 de %2 de %3</translation>
+    </message>
+    <message>
+        <source>%1 (tabular: the Umm al-Qura calendar has the years 1300 to 1600 only)</source>
+        <comment>a date of the Islamic calendar outside the years the Saudi calendar has</comment>
+        <translation>%1 (tabular: el calendario Umm al-Qura solo tiene los años 1300 a 1600)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a month&apos;s first day in a day cell: the day, the month&apos;s name</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a month&apos;s name and its year</comment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 – %2 %3</source>
+        <comment>the months spanned in one year: the first, the last, the year</comment>
+        <translation>%1 – %2 de %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 – %3 %4</source>
+        <comment>the months spanned across two years: a month and its year, twice</comment>
+        <translation>%1 de %2 – %3 de %4</translation>
     </message>
 </context>
 <context>

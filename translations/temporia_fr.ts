@@ -508,6 +508,26 @@ le calendrier julien vaut jusqu’à la veille&#xa0;:</translation>
         <source>  or:  %1 [--reform=VALUE] --moon|--seasons [YEAR | FIRST-LAST]</source>
         <translation>         ou&#xa0;: %1 [--reform=VALUE] --moon|--seasons [YEAR | FIRST-LAST]</translation>
     </message>
+    <message>
+        <source>Print what is known of today, or of the day DAY MONTH YEAR (of MONTH YEAR or YEAR: its first day), one fact a line as &apos;key: value&apos;, the keys the same in every language: date, weekday, day-of-year, iso-week, jdn (the Julian Day Number), julian, gregorian, then the day in each of the world&apos;s calendars that has it: hebrew, islamic-civil, islamic-umalqura, persian, indian, coptic, ethiopic, chinese, buddhist, japanese and minguo, each date first as numbers YEAR-MM-DD (the Hebrew months from Nisan 1 to Adar II 13; the Chinese year of the 60-year cycle, YY-MM-DD, with L after a leap month), then in words; then a line for each feast and each public holiday of the day (see --holidays). The Chinese calendar is checked for the Chinese years 1900 to 2100; the Umm al-Qura calendar has the Islamic years 1300 to 1600, and is the tabular one outside them.</source>
+        <translation>Affiche ce que l’on sait d’aujourd’hui, ou du jour DAY MONTH YEAR (de MONTH YEAR ou YEAR&#xa0;: son premier jour), un fait par ligne sous la forme &apos;clé&#xa0;: valeur&apos;, les clés étant les mêmes dans toutes les langues&#xa0;: date, weekday, day-of-year, iso-week, jdn (le jour julien), julian, gregorian, puis le jour dans chacun des calendriers du monde qui l’a&#xa0;: hebrew, islamic-civil, islamic-umalqura, persian, indian, coptic, ethiopic, chinese, buddhist, japanese et minguo, chaque date d’abord en chiffres YEAR-MM-DD (les mois hébreux de Nissan 1 à Adar II 13&#xa0;; pour le chinois, l’année du cycle de 60 ans, YY-MM-DD, avec L après un mois intercalaire), puis en toutes lettres&#xa0;; puis une ligne pour chaque fête et chaque jour férié du jour (voir --holidays). Le calendrier chinois est vérifié pour les années chinoises 1900 à 2100&#xa0;; le calendrier Umm al-Qura a les années musulmanes 1300 à 1600, et c’est le calendrier tabulaire en dehors.</translation>
+    </message>
+    <message>
+        <source>  or:  %1 [--reform=VALUE] --facts [[[DAY] MONTH] YEAR]</source>
+        <translation>         ou&#xa0;: %1 [--reform=VALUE] --facts [[[DAY] MONTH] YEAR]</translation>
+    </message>
+    <message>
+        <source>Good Friday</source>
+        <translation>Vendredi saint</translation>
+    </message>
+    <message>
+        <source>Ascension Day</source>
+        <translation>Ascension</translation>
+    </message>
+    <message>
+        <source>Pentecost</source>
+        <translation>Pentecôte</translation>
+    </message>
 </context>
 <context>
     <name>Countries</name>
@@ -1521,6 +1541,98 @@ TEMPORIA les affiche dès qu’il est enregistré&#xa0;; l’aide sur le calendr
         <source>Wk</source>
         <comment>the header over the week numbers on the printed page and in the copied table: the language&apos;s abbreviation of week, written as a heading</comment>
         <translation>Sem.</translation>
+    </message>
+</context>
+<context>
+    <name>WorldDates</name>
+    <message>
+        <source>Hebrew</source>
+        <translation>Hébraïque</translation>
+    </message>
+    <message>
+        <source>Islamic (civil)</source>
+        <translation>Musulman (civil)</translation>
+    </message>
+    <message>
+        <source>Islamic (Umm al-Qura)</source>
+        <translation>Musulman (Umm al-Qura)</translation>
+    </message>
+    <message>
+        <source>Persian</source>
+        <translation>Persan</translation>
+    </message>
+    <message>
+        <source>Indian national</source>
+        <translation>Indien national</translation>
+    </message>
+    <message>
+        <source>Coptic</source>
+        <translation>Copte</translation>
+    </message>
+    <message>
+        <source>Ethiopian</source>
+        <translation>Éthiopien</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Chinois</translation>
+    </message>
+    <message>
+        <source>Buddhist</source>
+        <translation>Bouddhiste</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonais</translation>
+    </message>
+    <message>
+        <source>Minguo</source>
+        <translation>Minguo</translation>
+    </message>
+    <message>
+        <source>leap %1</source>
+        <comment>a leap month of the Chinese calendar, by the name of the month it repeats</comment>
+        <translation>%1 intercalaire</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a year of the Chinese 60-year cycle by its name, then the Gregorian year it begins in</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a year, then the name of its era: 6 Reiwa, 2567 BE</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>a date: the day, the month&apos;s name, the year</comment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 (tabular: the Umm al-Qura calendar has the years 1300 to 1600 only)</source>
+        <comment>a date of the Islamic calendar outside the years the Saudi calendar has</comment>
+        <translation>%1 (tabulaire&#xa0;: le calendrier Umm al-Qura n’a que les années 1300 à 1600)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a month&apos;s first day in a day cell: the day, the month&apos;s name</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a month&apos;s name and its year</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 – %2 %3</source>
+        <comment>the months spanned in one year: the first, the last, the year</comment>
+        <translation>%1 – %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 – %3 %4</source>
+        <comment>the months spanned across two years: a month and its year, twice</comment>
+        <translation>%1 %2 – %3 %4</translation>
     </message>
 </context>
 <context>

@@ -508,6 +508,26 @@ il calendario giuliano vale fino al giorno prima:</translation>
         <source>  or:  %1 [--reform=VALUE] --moon|--seasons [YEAR | FIRST-LAST]</source>
         <translation>  o: %1 [--reform=VALUE] --moon|--seasons [YEAR | FIRST-LAST]</translation>
     </message>
+    <message>
+        <source>Print what is known of today, or of the day DAY MONTH YEAR (of MONTH YEAR or YEAR: its first day), one fact a line as &apos;key: value&apos;, the keys the same in every language: date, weekday, day-of-year, iso-week, jdn (the Julian Day Number), julian, gregorian, then the day in each of the world&apos;s calendars that has it: hebrew, islamic-civil, islamic-umalqura, persian, indian, coptic, ethiopic, chinese, buddhist, japanese and minguo, each date first as numbers YEAR-MM-DD (the Hebrew months from Nisan 1 to Adar II 13; the Chinese year of the 60-year cycle, YY-MM-DD, with L after a leap month), then in words; then a line for each feast and each public holiday of the day (see --holidays). The Chinese calendar is checked for the Chinese years 1900 to 2100; the Umm al-Qura calendar has the Islamic years 1300 to 1600, and is the tabular one outside them.</source>
+        <translation>Stampa ciò che si sa di oggi, o del giorno DAY MONTH YEAR (di MONTH YEAR o YEAR: il suo primo giorno), un dato per riga come &apos;chiave: valore&apos;, con le chiavi uguali in ogni lingua: date, weekday, day-of-year, iso-week, jdn (il numero del giorno giuliano), julian, gregorian, poi il giorno in ciascuno dei calendari del mondo che lo ha: hebrew, islamic-civil, islamic-umalqura, persian, indian, coptic, ethiopic, chinese, buddhist, japanese e minguo, ogni data prima in cifre YEAR-MM-DD (i mesi ebraici da Nisan 1 ad Adar II 13; nel cinese, l&apos;anno del ciclo di 60 anni, YY-MM-DD, con L dopo un mese intercalare), poi in parole; quindi una riga per ogni festa e ogni giorno festivo del giorno (vedi --holidays). Il calendario cinese è verificato per gli anni cinesi dal 1900 al 2100; il calendario Umm al-Qura ha gli anni islamici dal 1300 al 1600, e al di fuori è quello tabulare.</translation>
+    </message>
+    <message>
+        <source>  or:  %1 [--reform=VALUE] --facts [[[DAY] MONTH] YEAR]</source>
+        <translation>  o: %1 [--reform=VALUE] --facts [[[DAY] MONTH] YEAR]</translation>
+    </message>
+    <message>
+        <source>Good Friday</source>
+        <translation>Venerdì santo</translation>
+    </message>
+    <message>
+        <source>Ascension Day</source>
+        <translation>Ascensione</translation>
+    </message>
+    <message>
+        <source>Pentecost</source>
+        <translation>Pentecoste</translation>
+    </message>
 </context>
 <context>
     <name>Countries</name>
@@ -1521,6 +1541,98 @@ TEMPORIA li mostra appena viene salvato; l’aiuto sul calendario spiega di più
         <source>Wk</source>
         <comment>the header over the week numbers on the printed page and in the copied table: the language&apos;s abbreviation of week, written as a heading</comment>
         <translation>Sett.</translation>
+    </message>
+</context>
+<context>
+    <name>WorldDates</name>
+    <message>
+        <source>Hebrew</source>
+        <translation>Ebraico</translation>
+    </message>
+    <message>
+        <source>Islamic (civil)</source>
+        <translation>Islamico (civile)</translation>
+    </message>
+    <message>
+        <source>Islamic (Umm al-Qura)</source>
+        <translation>Islamico (Umm al-Qura)</translation>
+    </message>
+    <message>
+        <source>Persian</source>
+        <translation>Persiano</translation>
+    </message>
+    <message>
+        <source>Indian national</source>
+        <translation>Nazionale indiano</translation>
+    </message>
+    <message>
+        <source>Coptic</source>
+        <translation>Copto</translation>
+    </message>
+    <message>
+        <source>Ethiopian</source>
+        <translation>Etiope</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Cinese</translation>
+    </message>
+    <message>
+        <source>Buddhist</source>
+        <translation>Buddista</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Giapponese</translation>
+    </message>
+    <message>
+        <source>Minguo</source>
+        <translation>Minguo</translation>
+    </message>
+    <message>
+        <source>leap %1</source>
+        <comment>a leap month of the Chinese calendar, by the name of the month it repeats</comment>
+        <translation>%1 intercalare</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a year of the Chinese 60-year cycle by its name, then the Gregorian year it begins in</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a year, then the name of its era: 6 Reiwa, 2567 BE</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>a date: the day, the month&apos;s name, the year</comment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 (tabular: the Umm al-Qura calendar has the years 1300 to 1600 only)</source>
+        <comment>a date of the Islamic calendar outside the years the Saudi calendar has</comment>
+        <translation>%1 (tabulare: il calendario Umm al-Qura ha solo gli anni dal 1300 al 1600)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a month&apos;s first day in a day cell: the day, the month&apos;s name</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a month&apos;s name and its year</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 – %2 %3</source>
+        <comment>the months spanned in one year: the first, the last, the year</comment>
+        <translation>%1 – %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 – %3 %4</source>
+        <comment>the months spanned across two years: a month and its year, twice</comment>
+        <translation>%1 %2 – %3 %4</translation>
     </message>
 </context>
 <context>

@@ -508,6 +508,26 @@ o calendário juliano vale até o dia anterior:</translation>
         <source>  or:  %1 [--reform=VALUE] --moon|--seasons [YEAR | FIRST-LAST]</source>
         <translation>        ou: %1 [--reform=VALUE] --moon|--seasons [YEAR | FIRST-LAST]</translation>
     </message>
+    <message>
+        <source>Print what is known of today, or of the day DAY MONTH YEAR (of MONTH YEAR or YEAR: its first day), one fact a line as &apos;key: value&apos;, the keys the same in every language: date, weekday, day-of-year, iso-week, jdn (the Julian Day Number), julian, gregorian, then the day in each of the world&apos;s calendars that has it: hebrew, islamic-civil, islamic-umalqura, persian, indian, coptic, ethiopic, chinese, buddhist, japanese and minguo, each date first as numbers YEAR-MM-DD (the Hebrew months from Nisan 1 to Adar II 13; the Chinese year of the 60-year cycle, YY-MM-DD, with L after a leap month), then in words; then a line for each feast and each public holiday of the day (see --holidays). The Chinese calendar is checked for the Chinese years 1900 to 2100; the Umm al-Qura calendar has the Islamic years 1300 to 1600, and is the tabular one outside them.</source>
+        <translation>Mostra o que se sabe de hoje, ou do dia DAY MONTH YEAR (de MONTH YEAR ou YEAR: o seu primeiro dia), um dado por linha como &apos;chave: valor&apos;, com as chaves iguais em todas as línguas: date, weekday, day-of-year, iso-week, jdn (o número do dia juliano), julian, gregorian, depois o dia em cada um dos calendários do mundo que o tem: hebrew, islamic-civil, islamic-umalqura, persian, indian, coptic, ethiopic, chinese, buddhist, japanese e minguo, cada data primeiro em números YEAR-MM-DD (os meses hebraicos de Nisan 1 a Adar II 13; no chinês, o ano do ciclo de 60 anos, YY-MM-DD, com L depois de um mês intercalar), depois por extenso; depois uma linha para cada festa e cada feriado do dia (ver --holidays). O calendário chinês está verificado para os anos chineses de 1900 a 2100; o calendário Umm al-Qura tem os anos islâmicos de 1300 a 1600, e fora deles é o tabular.</translation>
+    </message>
+    <message>
+        <source>  or:  %1 [--reform=VALUE] --facts [[[DAY] MONTH] YEAR]</source>
+        <translation>        ou: %1 [--reform=VALUE] --facts [[[DAY] MONTH] YEAR]</translation>
+    </message>
+    <message>
+        <source>Good Friday</source>
+        <translation>Sexta-feira Santa</translation>
+    </message>
+    <message>
+        <source>Ascension Day</source>
+        <translation>Ascensão</translation>
+    </message>
+    <message>
+        <source>Pentecost</source>
+        <translation>Pentecostes</translation>
+    </message>
 </context>
 <context>
     <name>Countries</name>
@@ -1521,6 +1541,98 @@ O TEMPORIA os mostra assim que ele for salvo; a ajuda do calendário diz mais.</
         <source>Wk</source>
         <comment>the header over the week numbers on the printed page and in the copied table: the language&apos;s abbreviation of week, written as a heading</comment>
         <translation>Sem.</translation>
+    </message>
+</context>
+<context>
+    <name>WorldDates</name>
+    <message>
+        <source>Hebrew</source>
+        <translation>Hebraico</translation>
+    </message>
+    <message>
+        <source>Islamic (civil)</source>
+        <translation>Islâmico (civil)</translation>
+    </message>
+    <message>
+        <source>Islamic (Umm al-Qura)</source>
+        <translation>Islâmico (Umm al-Qura)</translation>
+    </message>
+    <message>
+        <source>Persian</source>
+        <translation>Persa</translation>
+    </message>
+    <message>
+        <source>Indian national</source>
+        <translation>Nacional indiano</translation>
+    </message>
+    <message>
+        <source>Coptic</source>
+        <translation>Copta</translation>
+    </message>
+    <message>
+        <source>Ethiopian</source>
+        <translation>Etíope</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Chinês</translation>
+    </message>
+    <message>
+        <source>Buddhist</source>
+        <translation>Budista</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonês</translation>
+    </message>
+    <message>
+        <source>Minguo</source>
+        <translation>Minguo</translation>
+    </message>
+    <message>
+        <source>leap %1</source>
+        <comment>a leap month of the Chinese calendar, by the name of the month it repeats</comment>
+        <translation>%1 intercalar</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a year of the Chinese 60-year cycle by its name, then the Gregorian year it begins in</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a year, then the name of its era: 6 Reiwa, 2567 BE</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>a date: the day, the month&apos;s name, the year</comment>
+        <translation>%1 de %2 de %3</translation>
+    </message>
+    <message>
+        <source>%1 (tabular: the Umm al-Qura calendar has the years 1300 to 1600 only)</source>
+        <comment>a date of the Islamic calendar outside the years the Saudi calendar has</comment>
+        <translation>%1 (tabular: o calendário Umm al-Qura só tem os anos de 1300 a 1600)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a month&apos;s first day in a day cell: the day, the month&apos;s name</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a month&apos;s name and its year</comment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 – %2 %3</source>
+        <comment>the months spanned in one year: the first, the last, the year</comment>
+        <translation>%1 – %2 de %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 – %3 %4</source>
+        <comment>the months spanned across two years: a month and its year, twice</comment>
+        <translation>%1 de %2 – %3 de %4</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "commandline.h"
 
 #include "app.h"
+#include "daytext.h"
 #include "engine/easter.h"
 #include "engine/holidays.h"
 #include "engine/monthtext.h"
@@ -61,7 +62,7 @@ struct OptionHelp {
     const char *description;
 };
 
-constexpr std::array<OptionHelp, 22> optionHelp{{
+constexpr std::array<OptionHelp, 23> optionHelp{{
     {"-t, --text",
      QT_TRANSLATE_NOOP("CommandLine",
                        "Print the month as text instead of opening windows: with YEAR alone the whole year, three "
@@ -145,6 +146,18 @@ constexpr std::array<OptionHelp, 22> optionHelp{{
     {"    --seasons",
      QT_TRANSLATE_NOOP("CommandLine", "The same for the equinoxes and solstices, where spring, summer, autumn and "
                                       "winter begin in the northern hemisphere; with --moon, both in time order.")},
+    {"    --facts",
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "Print what is known of today, or of the day DAY MONTH YEAR (of MONTH YEAR or YEAR: its first day), one "
+         "fact a line as 'key: value', the keys the same in every language: date, weekday, day-of-year, iso-week, "
+         "jdn (the Julian Day Number), julian, gregorian, then the day in each of the world's calendars that has "
+         "it: hebrew, islamic-civil, islamic-umalqura, persian, indian, coptic, ethiopic, chinese, buddhist, "
+         "japanese and minguo, each date first as numbers YEAR-MM-DD (the Hebrew months from Nisan 1 to Adar II "
+         "13; the Chinese year of the 60-year cycle, YY-MM-DD, with L after a leap month), then in words; then a "
+         "line for each feast and each public holiday of the day (see --holidays). The Chinese calendar is "
+         "checked for the Chinese years 1900 to 2100; the Umm al-Qura calendar has the Islamic years 1300 to "
+         "1600, and is the tabular one outside them.")},
     {"    --no-splash",
      QT_TRANSLATE_NOOP("CommandLine", "Open the frame and the calendar at once, without the opening window.")},
     {"    --lang=CODE",
@@ -166,6 +179,7 @@ struct Switches {
     bool orthodoxEaster = false;
     bool moon = false;
     bool seasons = false;
+    bool facts = false;
     bool sunday = false;
     bool monday = false;
     bool noSplash = false;
@@ -182,7 +196,7 @@ struct Switch {
     bool Switches::*set;
 };
 
-constexpr std::array<Switch, 16> switches{{
+constexpr std::array<Switch, 17> switches{{
     {'t', "text", &Switches::text},
     {'3', "three", &Switches::three},
     {'j', "day-of-year", &Switches::dayOfYear},
@@ -193,6 +207,7 @@ constexpr std::array<Switch, 16> switches{{
     {'o', "orthodox-easter", &Switches::orthodoxEaster},
     {0, "moon", &Switches::moon},
     {0, "seasons", &Switches::seasons},
+    {0, "facts", &Switches::facts},
     {0, "no-splash", &Switches::noSplash},
     {0, "landscape", &Switches::landscape},
     {0, "portrait", &Switches::portrait},
@@ -489,6 +504,7 @@ std::string skyText(const QStringList &words, const Switches &given, bool holida
                         : given.orthodoxEaster ? "-o"
                         : holidays             ? "--holidays"
                         : given.year           ? "--year"
+                        : given.facts          ? "--facts"
                                                : nullptr;
     if (other) {
         problem = translate("CommandLine", "option '%1' does not go with '%2'")
@@ -615,6 +631,8 @@ QString helpText(const QString &program)
         + translate("CommandLine", "  or:  %1 --pdf=FILE [--paper=SIZE] [--landscape] [-w] [[MONTH] YEAR]").arg(program)
         + QLatin1Char('\n')
         + translate("CommandLine", "  or:  %1 [--reform=VALUE] --moon|--seasons [YEAR | FIRST-LAST]").arg(program)
+        + QLatin1Char('\n')
+        + translate("CommandLine", "  or:  %1 [--reform=VALUE] --facts [[[DAY] MONTH] YEAR]").arg(program)
         + QLatin1Char('\n');
     for (const QString &paragraph : paragraphs)
         help += wrapped(paragraph, 0) + QStringLiteral("\n\n");
@@ -802,6 +820,7 @@ CommandLine readCommandLine(const QStringList &arguments, const QDate &today, co
                             : given.year           ? "--year"
                             : given.moon           ? "--moon"
                             : given.seasons        ? "--seasons"
+                            : given.facts          ? "--facts"
                                                    : nullptr;
         if (other)
             return refuse(translate("CommandLine", "option '%1' does not go with '%2'")
@@ -823,7 +842,23 @@ CommandLine readCommandLine(const QStringList &arguments, const QDate &today, co
         result.out = std::move(lines);
         return result;
     }
-    if (holidays.given && !given.text) {
+    if (given.facts) {
+        const char *other = given.text             ? "--text"
+                            : given.easter         ? "-e"
+                            : given.orthodoxEaster ? "-o"
+                            : given.three          ? "-3"
+                            : given.dayOfYear      ? "-j"
+                            : given.weekNumbers    ? "-w"
+                            : given.sunday         ? "-s"
+                            : given.monday         ? "-m"
+                            : given.noSplash       ? "--no-splash"
+                            : given.year           ? "--year"
+                                                   : nullptr;
+        if (other)
+            return refuse(translate("CommandLine", "option '%1' does not go with '%2'")
+                              .arg(QLatin1String(other), QStringLiteral("--facts")));
+    }
+    if (holidays.given && !given.text && !given.facts) {
         const char *other = given.easter           ? "-e"
                             : given.orthodoxEaster ? "-o"
                             : given.three          ? "-3"
@@ -855,7 +890,7 @@ CommandLine readCommandLine(const QStringList &arguments, const QDate &today, co
         remark(note);
         return result;
     }
-    if (given.easter || given.orthodoxEaster) {
+    if ((given.easter || given.orthodoxEaster) && !given.facts) {
         QString problem;
         const QString lines = easterLines(words, given, calendar, thisYear, problem);
         if (!problem.isEmpty())
@@ -902,6 +937,28 @@ CommandLine readCommandLine(const QStringList &arguments, const QDate &today, co
             return refuse(translate("CommandLine", "year '%1' is not 0 to 9999").arg(word));
     }
 
+    if (given.facts) {
+        // The day named, else the first day of the month or the year, else today.
+        std::optional<engine::Date> shown = here;
+        if (year)
+            shown = day ? std::optional<engine::Date>({*year, *month, *day})
+                        : calendar.dayIn({*year, month.value_or(1)}, 1);
+        if (!shown)
+            shown = calendar.dayIn({thisYear, thisMonth}, today.day());
+        if (!shown)
+            return refuse(translate("CommandLine", "year '%1' is not 0 to 9999").arg(thisYear));
+        QString problem;
+        const engine::HolidayPlace place = holidayPlace(holidays, problem);
+        if (holidays.given && !problem.isEmpty())
+            return refuse(problem);
+        DayRequest request{*shown, calendar, spokenLanguage(), {}, &translate};
+        if (place) {
+            const engine::Jdn jdn = calendar.jdn(*shown);
+            request.holidays = shownHolidays(place, jdn, jdn, calendar, holidayLanguage());
+        }
+        result.out = text(dayFacts(request));
+        return result;
+    }
     if (given.sunday && given.monday)
         return refuse(translate("CommandLine", "options '-s' and '-m' do not go together"));
     if (pdfFile) {

@@ -33,6 +33,10 @@ SAME_WORDS = {
     ("Form1", "TEMPORIA \u2014 %1"): LANGUAGES,  # the program's name, then the calendar's
     ("CalendarMenu", "%1 (%2)"): LANGUAGES,
     ("CalendarMenu", "%1 (%2): %3"): ["de", "es", "it", "pt"],
+    ("WorldDates", "Minguo"): LANGUAGES,  # the era's name
+    ("WorldDates", "%1 (%2)"): LANGUAGES,
+    ("WorldDates", "%1 \u2013 %2 %3"): ["de", "fr", "it"],
+    ("WorldDates", "%1 %2 \u2013 %3 %4"): ["de", "fr", "it"],
     ("Countries", "Albania"): ["es", "it"],  # the country's name there too
     ("Countries", "Australia"): ["es", "it"],  # the country's name there too
     ("Countries", "Austria"): ["es", "it"],  # the country's name there too

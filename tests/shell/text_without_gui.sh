@@ -37,6 +37,8 @@ check --text -3 -w 14 7 1789
 check --text -j 2024
 check --text --color=always 29 2 2024
 check --text 1900
+check --facts 26 7 1987
+check --facts 31 4 2024
 check --help
 check --version
 check --text 13 2024
@@ -47,6 +49,7 @@ export LANGUAGE=de LC_TIME=fr_FR.UTF-8
 check --help
 check --text -s -w 2 1900
 check --text 31 juin 1789
+check --facts 11 3 2024
 unset LANGUAGE LC_TIME
 check --lang=fr --text -w 31 2 2000
 check --lang=de --text -3 -j 12 2026

@@ -1,0 +1,163 @@
+#include "worlddates.h"
+
+#include <QCoreApplication>
+
+#include <array>
+
+namespace worlddates {
+
+namespace {
+
+constexpr const char *context = "WorldDates";
+
+constexpr std::array<const char *, engine::worldCalendars.size()> names{
+    QT_TRANSLATE_NOOP("WorldDates", "Hebrew"),
+    QT_TRANSLATE_NOOP("WorldDates", "Islamic (civil)"),
+    QT_TRANSLATE_NOOP("WorldDates", "Islamic (Umm al-Qura)"),
+    QT_TRANSLATE_NOOP("WorldDates", "Persian"),
+    QT_TRANSLATE_NOOP("WorldDates", "Indian national"),
+    QT_TRANSLATE_NOOP("WorldDates", "Coptic"),
+    QT_TRANSLATE_NOOP("WorldDates", "Ethiopian"),
+    QT_TRANSLATE_NOOP("WorldDates", "Chinese"),
+    QT_TRANSLATE_NOOP("WorldDates", "Buddhist"),
+    QT_TRANSLATE_NOOP("WorldDates", "Japanese"),
+    QT_TRANSLATE_NOOP("WorldDates", "Minguo"),
+};
+
+// A text to translate, with the translator's note on it.
+struct Text {
+    const char *source;
+    const char *comment;
+};
+
+constexpr Text leapMonthText = QT_TRANSLATE_NOOP3(
+    "WorldDates", "leap %1", "a leap month of the Chinese calendar, by the name of the month it repeats");
+constexpr Text chineseYearText = QT_TRANSLATE_NOOP3(
+    "WorldDates", "%1 (%2)", "a year of the Chinese 60-year cycle by its name, then the Gregorian year it begins in");
+constexpr Text eraYearText =
+    QT_TRANSLATE_NOOP3("WorldDates", "%1 %2", "a year, then the name of its era: 6 Reiwa, 2567 BE");
+constexpr Text dateText = QT_TRANSLATE_NOOP3("WorldDates", "%1 %2 %3", "a date: the day, the month's name, the year");
+constexpr Text tabularText =
+    QT_TRANSLATE_NOOP3("WorldDates", "%1 (tabular: the Umm al-Qura calendar has the years 1300 to 1600 only)",
+                       "a date of the Islamic calendar outside the years the Saudi calendar has");
+constexpr Text firstDayText =
+    QT_TRANSLATE_NOOP3("WorldDates", "%1 %2", "a month's first day in a day cell: the day, the month's name");
+constexpr Text monthYearText = QT_TRANSLATE_NOOP3("WorldDates", "%1 %2", "a month's name and its year");
+constexpr Text monthsInYearText =
+    QT_TRANSLATE_NOOP3("WorldDates", "%1 – %2 %3", "the months spanned in one year: the first, the last, the year");
+constexpr Text monthsAcrossYearsText = QT_TRANSLATE_NOOP3(
+    "WorldDates", "%1 %2 – %3 %4", "the months spanned across two years: a month and its year, twice");
+
+QString say(Translate translate, const Text &text)
+{
+    return translate(context, text.source, text.comment);
+}
+
+QString fromUtf8(const std::string &text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+bool sameYear(const engine::WorldDate &a, const engine::WorldDate &b)
+{
+    return a.year == b.year && a.era == b.era;
+}
+
+} // namespace
+
+QString windowsTranslate(const char *context, const char *source, const char *disambiguation)
+{
+    return QCoreApplication::translate(context, source, disambiguation);
+}
+
+std::optional<engine::WorldDate> dateAt(engine::WorldCalendar calendar, engine::Jdn jdn, int islamicOffset)
+{
+    return engine::worldDateOf(calendar, engine::isIslamic(calendar) ? jdn + islamicOffset : jdn);
+}
+
+std::optional<engine::Jdn> dayOf(engine::WorldCalendar calendar, const engine::WorldDate &date, int islamicOffset)
+{
+    const std::optional<engine::Jdn> jdn = engine::jdnOfWorld(calendar, date);
+    if (!jdn || !engine::isIslamic(calendar))
+        return jdn;
+    return *jdn - islamicOffset;
+}
+
+QString calendarName(engine::WorldCalendar calendar, Translate translate)
+{
+    return translate(context, names[static_cast<std::size_t>(calendar)], nullptr);
+}
+
+QString numbers(engine::WorldCalendar calendar, const engine::WorldDate &date)
+{
+    const int yearDigits = calendar == engine::WorldCalendar::Chinese ? 2 : 4;
+    return QStringLiteral("%1-%2%3-%4")
+        .arg(date.year, yearDigits, 10, QLatin1Char('0'))
+        .arg(date.month, 2, 10, QLatin1Char('0'))
+        .arg(date.leapMonth ? QStringLiteral("L") : QString())
+        .arg(date.day, 2, 10, QLatin1Char('0'));
+}
+
+QString monthName(engine::WorldCalendar calendar, const engine::WorldDate &date, const QString &language,
+                  Translate translate)
+{
+    QString name = fromUtf8(engine::worldMonthName(calendar, date, language.toStdString()));
+    if (!date.leapMonth)
+        return name;
+    return say(translate, leapMonthText).arg(name);
+}
+
+QString yearText(engine::WorldCalendar calendar, const engine::WorldDate &date, const QString &language,
+                 Translate translate)
+{
+    const QString name = fromUtf8(engine::worldYearName(calendar, date, language.toStdString()));
+    switch (calendar) {
+    case engine::WorldCalendar::Chinese:
+        return say(translate, chineseYearText).arg(name, QString::number(date.era));
+    case engine::WorldCalendar::Buddhist:
+    case engine::WorldCalendar::Japanese:
+    case engine::WorldCalendar::Minguo:
+        return say(translate, eraYearText).arg(QString::number(date.year), name);
+    default:
+        return QString::number(date.year);
+    }
+}
+
+QString dateWords(int day, const QString &month, const QString &year, Translate translate)
+{
+    return say(translate, dateText).arg(QString::number(day), month, year);
+}
+
+QString inWords(engine::WorldCalendar calendar, const engine::WorldDate &date, const QString &language,
+                Translate translate)
+{
+    QString words = dateWords(date.day, monthName(calendar, date, language, translate),
+                              yearText(calendar, date, language, translate), translate);
+    if (!date.tabular)
+        return words;
+    return say(translate, tabularText).arg(words);
+}
+
+QString cellText(engine::WorldCalendar calendar, const engine::WorldDate &date, const QString &language,
+                 Translate translate)
+{
+    if (date.day != 1)
+        return QString::number(date.day);
+    return say(translate, firstDayText).arg(QString::number(date.day), monthName(calendar, date, language, translate));
+}
+
+QString monthsSpanned(engine::WorldCalendar calendar, const engine::WorldDate &first, const engine::WorldDate &last,
+                      const QString &language, Translate translate)
+{
+    const QString from = monthName(calendar, first, language, translate);
+    const QString to = monthName(calendar, last, language, translate);
+    const QString lastYear = yearText(calendar, last, language, translate);
+    if (first.month == last.month && first.leapMonth == last.leapMonth && sameYear(first, last))
+        return say(translate, monthYearText).arg(from, lastYear);
+    if (sameYear(first, last))
+        return say(translate, monthsInYearText).arg(from, to, lastYear);
+    return say(translate, monthsAcrossYearsText)
+        .arg(from, yearText(calendar, first, language, translate), to, lastYear);
+}
+
+} // namespace worlddates
