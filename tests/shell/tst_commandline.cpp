@@ -986,490 +986,482 @@ private slots:
         QFETCH(QString, out);
         QFETCH(int, lines);
         const Variable zone("TZ", tz);
-        // A day's facts, one a line: the whole of one day, and the lines that
-        // show the rest. `present` lines are among them, `absent` keys are not.
-        void printsADaysFacts_data()
-        {
-            QTest::addColumn<QString>("arguments");
-            QTest::addColumn<QString>("present");
-            QTest::addColumn<QStringList>("absent");
-            QTest::newRow("1 Adar II 5784, whole")
-                << QStringLiteral("--facts 11 3 2024")
-                << QStringLiteral("date: 2024-03-11\n"
-                                  "weekday: Monday\n"
-                                  "day-of-year: 71\n"
-                                  "iso-week: 2024-W11\n"
-                                  "jdn: 2460381\n"
-                                  "julian: 2024-02-27 27 February 2024\n"
-                                  "gregorian: 2024-03-11 11 March 2024\n"
-                                  "hebrew: 5784-13-01 1 Adar II 5784\n"
-                                  "islamic-civil: 1445-09-01 1 Ramadan 1445\n"
-                                  "islamic-umalqura: 1445-09-01 1 Ramadan 1445\n"
-                                  "persian: 1402-12-21 21 Esfand 1402\n"
-                                  "indian: 1945-12-21 21 Phalguna 1945\n"
-                                  "coptic: 1740-07-02 2 Baramhat 1740\n"
-                                  "ethiopic: 2016-07-02 2 Megabit 2016\n"
-                                  "chinese: 41-02-02 2 Second Month jia-chen (2024)\n"
-                                  "buddhist: 2567-03-11 11 March 2567 BE\n"
-                                  "japanese: 0006-03-11 11 March 6 Reiwa\n"
-                                  "minguo: 0113-03-11 11 March 113 Minguo\n")
-                << QStringList{"feast", "holiday"};
-            QTest::newRow("today") << QStringLiteral("--facts") << QStringLiteral("date: 2026-06-15\nweekday: Monday\n")
-                                   << QStringList();
-            QTest::newRow("a month's first day")
-                << QStringLiteral("--facts jul 1987") << QStringLiteral("date: 1987-07-01\n") << QStringList();
-            QTest::newRow("a year's first day")
-                << QStringLiteral("--facts 1987") << QStringLiteral("date: 1987-01-01\n") << QStringList();
-            QTest::newRow("the leap sixth month of 1987")
-                << QStringLiteral("--facts 26 7 1987")
-                << QStringLiteral("chinese: 04-06L-01 1 leap Sixth Month ding-mao (1987)\n") << QStringList();
-            QTest::newRow("Nowruz 2058") << QStringLiteral("--facts 21 3 2058")
-                                         << QStringLiteral("persian: 1437-01-01 1 Farvardin 1437\n") << QStringList();
-            QTest::newRow("Easter Sunday") << QStringLiteral("--facts 5 4 2026")
-                                           << QStringLiteral("feast: Easter Sunday\n") << QStringList{"holiday"};
-            QTest::newRow("a holiday") << QStringLiteral("--holidays=DE --facts 3 10 2026")
-                                       << QStringLiteral("holiday: German Unity Day\n") << QStringList{"feast"};
-            QTest::newRow("Good Friday, a feast and a holiday")
-                << QStringLiteral("--holidays=DE --facts 3 4 2026")
-                << QStringLiteral("feast: Good Friday\nholiday: Good Friday\n") << QStringList();
-            // The date and its weekday, day and week are the calendar's; the
-            // Gregorian date of the same day follows.
-            QTest::newRow("in the Julian calendar")
-                << QStringLiteral("--reform=julian --facts 11 3 2024")
-                << QStringLiteral(
-                       "date: 2024-03-11\nweekday: Sunday\nday-of-year: 71\niso-week: 2024-W10\n"
-                       "jdn: 2460394\njulian: 2024-03-11 11 March 2024\ngregorian: 2024-03-24 24 March 2024\n")
-                << QStringList();
-            // Before the Islamic, Persian, Indian, Coptic, Ethiopian, Japanese
-            // and Minguo epochs the day has no date in them, and the Julian date
-            // of the 1 January 0 is in the year 0 still.
-            QTest::newRow("1 January 0") << QStringLiteral("--facts 1 1 0")
-                                         << QStringLiteral(
-                                                "julian: 0000-01-03 3 January 0\ngregorian: 0000-01-01 1 January 0\n"
-                                                "hebrew: 3760-11-08 8 Shevat 3760\n")
-                                         << QStringList{"islamic-civil", "islamic-umalqura", "persian",  "indian",
-                                                        "coptic",        "ethiopic",         "japanese", "minguo"};
-            QTest::newRow("Umm al-Qura before its years")
-                << QStringLiteral("--facts 1 1 1800")
-                << QStringLiteral("islamic-umalqura: 1214-08-04 4 Shaʻban 1214 (tabular: the Umm al-Qura calendar has "
-                                  "the years 1300 to 1600 only)\n")
-                << QStringList();
-        }
-        void printsADaysFacts()
-        {
-            QFETCH(QString, arguments);
-            QFETCH(QString, present);
-            QFETCH(QStringList, absent);
-            const CommandLine command = read(arguments);
-            QVERIFY(!command.openWindows);
-            QCOMPARE(text(command.err), QString());
+        const CommandLine command = read(arguments);
+        QVERIFY(!command.openWindows);
+        QCOMPARE(text(command.err), QString());
+        QCOMPARE(command.exitCode, 0);
+        const QString printed = text(command.out);
+        QVERIFY2(printed.contains(out), qPrintable(printed.left(400)));
+        QCOMPARE(printed.count(QLatin1Char('\n')), lines);
+    }
+
+    // A day's facts, one a line: the whole of one day, and the lines that
+    // show the rest. `present` lines are among them, `absent` keys are not.
+    void printsADaysFacts_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<QString>("present");
+        QTest::addColumn<QStringList>("absent");
+        QTest::newRow("1 Adar II 5784, whole") << QStringLiteral("--facts 11 3 2024")
+                                               << QStringLiteral("date: 2024-03-11\n"
+                                                                 "weekday: Monday\n"
+                                                                 "day-of-year: 71\n"
+                                                                 "iso-week: 2024-W11\n"
+                                                                 "jdn: 2460381\n"
+                                                                 "julian: 2024-02-27 27 February 2024\n"
+                                                                 "gregorian: 2024-03-11 11 March 2024\n"
+                                                                 "hebrew: 5784-13-01 1 Adar II 5784\n"
+                                                                 "islamic-civil: 1445-09-01 1 Ramadan 1445\n"
+                                                                 "islamic-umalqura: 1445-09-01 1 Ramadan 1445\n"
+                                                                 "persian: 1402-12-21 21 Esfand 1402\n"
+                                                                 "indian: 1945-12-21 21 Phalguna 1945\n"
+                                                                 "coptic: 1740-07-02 2 Baramhat 1740\n"
+                                                                 "ethiopic: 2016-07-02 2 Megabit 2016\n"
+                                                                 "chinese: 41-02-02 2 Second Month jia-chen (2024)\n"
+                                                                 "buddhist: 2567-03-11 11 March 2567 BE\n"
+                                                                 "japanese: 0006-03-11 11 March 6 Reiwa\n"
+                                                                 "minguo: 0113-03-11 11 March 113 Minguo\n")
+                                               << QStringList{"feast", "holiday"};
+        QTest::newRow("today") << QStringLiteral("--facts") << QStringLiteral("date: 2026-06-15\nweekday: Monday\n")
+                               << QStringList();
+        QTest::newRow("a month's first day")
+            << QStringLiteral("--facts jul 1987") << QStringLiteral("date: 1987-07-01\n") << QStringList();
+        QTest::newRow("a year's first day")
+            << QStringLiteral("--facts 1987") << QStringLiteral("date: 1987-01-01\n") << QStringList();
+        QTest::newRow("the leap sixth month of 1987")
+            << QStringLiteral("--facts 26 7 1987")
+            << QStringLiteral("chinese: 04-06L-01 1 leap Sixth Month ding-mao (1987)\n") << QStringList();
+        QTest::newRow("Nowruz 2058") << QStringLiteral("--facts 21 3 2058")
+                                     << QStringLiteral("persian: 1437-01-01 1 Farvardin 1437\n") << QStringList();
+        QTest::newRow("Easter Sunday") << QStringLiteral("--facts 5 4 2026") << QStringLiteral("feast: Easter Sunday\n")
+                                       << QStringList{"holiday"};
+        QTest::newRow("a holiday") << QStringLiteral("--holidays=DE --facts 3 10 2026")
+                                   << QStringLiteral("holiday: German Unity Day\n") << QStringList{"feast"};
+        QTest::newRow("Good Friday, a feast and a holiday")
+            << QStringLiteral("--holidays=DE --facts 3 4 2026")
+            << QStringLiteral("feast: Good Friday\nholiday: Good Friday\n") << QStringList();
+        // The date and its weekday, day and week are the calendar's; the
+        // Gregorian date of the same day follows.
+        QTest::newRow("in the Julian calendar")
+            << QStringLiteral("--reform=julian --facts 11 3 2024")
+            << QStringLiteral("date: 2024-03-11\nweekday: Sunday\nday-of-year: 71\niso-week: 2024-W10\n"
+                              "jdn: 2460394\njulian: 2024-03-11 11 March 2024\ngregorian: 2024-03-24 24 March 2024\n")
+            << QStringList();
+        // Before the Islamic, Persian, Indian, Coptic, Ethiopian, Japanese
+        // and Minguo epochs the day has no date in them, and the Julian date
+        // of the 1 January 0 is in the year 0 still.
+        QTest::newRow("1 January 0") << QStringLiteral("--facts 1 1 0")
+                                     << QStringLiteral(
+                                            "julian: 0000-01-03 3 January 0\ngregorian: 0000-01-01 1 January 0\n"
+                                            "hebrew: 3760-11-08 8 Shevat 3760\n")
+                                     << QStringList{"islamic-civil", "islamic-umalqura", "persian",  "indian",
+                                                    "coptic",        "ethiopic",         "japanese", "minguo"};
+        QTest::newRow("Umm al-Qura before its years")
+            << QStringLiteral("--facts 1 1 1800")
+            << QStringLiteral("islamic-umalqura: 1214-08-04 4 Shaʻban 1214 (tabular: the Umm al-Qura calendar has "
+                              "the years 1300 to 1600 only)\n")
+            << QStringList();
+    }
+    void printsADaysFacts()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(QString, present);
+        QFETCH(QStringList, absent);
+        const CommandLine command = read(arguments);
+        QVERIFY(!command.openWindows);
+        QCOMPARE(text(command.err), QString());
+        QCOMPARE(command.exitCode, 0);
+        const QString out = text(command.out);
+        QVERIFY2((QLatin1Char('\n') + out).contains(QLatin1Char('\n') + present), qPrintable(out));
+        for (const QString &key : absent)
+            QVERIFY2(!out.contains(QLatin1Char('\n') + key + QLatin1Char(':')), qPrintable(out));
+        // Scripts read every line as "key: value".
+        for (const QString &line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            QVERIFY2(QRegularExpression(QStringLiteral("^[a-z-]+: \\S")).match(line).hasMatch(), qPrintable(line));
+    }
+
+    // The countries, one a line: code, name and first Gregorian day, in columns.
+    void listsTheCountries()
+    {
+        const CommandLine command = read(QStringLiteral("--reform=list"));
+        QCOMPARE(command.exitCode, 0);
+        QVERIFY(!command.openWindows);
+        const QStringList lines = text(command.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), static_cast<qsizetype>(engine::reforms().size()));
+        QCOMPARE(lines.first(), QStringLiteral("AL  Albania         1912-12-14"));
+        QVERIFY(lines.contains(QStringLiteral("GB  United Kingdom  1752-09-14")));
+        QVERIFY(lines.contains(QStringLiteral("GR  Greece          1923-03-01")));
+        QCOMPARE(read(QStringLiteral("-t 2 1900 --reform=list")).out, command.out);
+    }
+    void refusesArgumentsItCannotUse()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(QString, problem);
+        const CommandLine command = read(arguments);
+        QVERIFY(!command.openWindows);
+        QVERIFY(!command.pdf);
+        QCOMPARE(command.exitCode, 2);
+        QVERIFY(command.out.empty());
+        const QString err = text(command.err);
+        QVERIFY2(err.startsWith(QStringLiteral("temporia: ")) && err.contains(problem)
+                     && err.endsWith(QStringLiteral("see 'temporia --help'\n")) && err.count(QLatin1Char('\n')) == 1,
+                 qPrintable(err));
+    }
+
+    // Reverse video around the marked days' digits, the blanks before them
+    // left out: the day named and today (2026-06-15) wherever they are shown,
+    // once each. Without the marks the text is the one printed without
+    // colour. --color=auto (the default) marks only on a terminal and without
+    // NO_COLOR; --color alone is --color=always, which NO_COLOR does not stop.
+    void marksDaysInReverseVideo_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<bool>("terminal");
+        QTest::addColumn<bool>("noColor");
+        QTest::addColumn<QStringList>("marked");
+        const QString always = QStringLiteral("-t --color=always ");
+        QTest::newRow("a day") << always + QStringLiteral("14 7 1789") << false << false << QStringList{"14"};
+        QTest::newRow("one digit") << always + QStringLiteral("5 2 1900") << false << false << QStringList{"5"};
+        QTest::newRow("today") << always << false << false << QStringList{"15"};
+        QTest::newRow("the day and today")
+            << always + QStringLiteral("3 jun 2026") << false << false << QStringList{"3", "15"};
+        QTest::newRow("the day is today")
+            << always + QStringLiteral("15 6 2026") << false << false << QStringList{"15"};
+        QTest::newRow("today in its year") << always + QStringLiteral("2026") << false << false << QStringList{"15"};
+        QTest::newRow("another year") << always + QStringLiteral("2025") << false << false << QStringList{};
+        QTest::newRow("-3: the day before, today")
+            << always + QStringLiteral("-3 31 5 2026") << false << false << QStringList{"15", "31"};
+        QTest::newRow("-3 at the end") << always + QStringLiteral("-3 31 12 9999") << false << false
+                                       << QStringList{"31"};
+        QTest::newRow("-j: the day of the year")
+            << always + QStringLiteral("-j 14 7 1789") << false << false << QStringList{"195"};
+        QTest::newRow("-j: today in its year")
+            << always + QStringLiteral("-j 2026") << false << false << QStringList{"166"};
+        QTest::newRow("-w: not the week")
+            << always + QStringLiteral("-w 14 7 1789") << false << false << QStringList{"14"};
+        QTest::newRow("-3wj") << always + QStringLiteral("-3wj 1 7 2026") << false << false
+                              << QStringList{"182", "166"};
+        QTest::newRow("--color alone") << QStringLiteral("-t --color 5 2 1900") << false << false << QStringList{"5"};
+        QTest::newRow("auto, terminal") << QStringLiteral("-t 5 2 1900") << true << false << QStringList{"5"};
+        QTest::newRow("auto, no terminal") << QStringLiteral("-t 5 2 1900") << false << false << QStringList{};
+        QTest::newRow("auto, NO_COLOR") << QStringLiteral("-t --color=auto 5 2 1900") << true << true << QStringList{};
+        QTest::newRow("never, terminal") << QStringLiteral("-t --color=never 5 2 1900") << true << false
+                                         << QStringList{};
+        QTest::newRow("always, NO_COLOR") << always + QStringLiteral("5 2 1900") << false << true << QStringList{"5"};
+        // 15 June 2026 is 2 June in the Julian calendar.
+        QTest::newRow("today, Julian") << always + QStringLiteral("--reform=julian") << false << false
+                                       << QStringList{"2"};
+        QTest::newRow("the last --color")
+            << always + QStringLiteral("--color=never 5 2 1900") << true << false << QStringList{};
+    }
+    void marksDaysInReverseVideo()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(bool, terminal);
+        QFETCH(bool, noColor);
+        QFETCH(QStringList, marked);
+        const CommandLine command = read(arguments, {terminal, noColor});
+        QCOMPARE(command.exitCode, 0);
+        const QByteArray out = QByteArray::fromStdString(command.out);
+        QCOMPARE(markedIn(out), marked);
+        QCOMPARE(out.count('\x1b'), 2 * marked.size());
+        const CommandLine plain = read(arguments + QStringLiteral(" --color=never"));
+        QCOMPARE(withoutMarks(out), QByteArray::fromStdString(plain.out));
+    }
+
+    // Where days are marked, the holidays are underlined, inside the reverse
+    // video of a day that is both: those of --holidays=REGION, else those
+    // chosen in the windows, else the locale's country's (the C locale has
+    // none); --holidays=none underlines none. Without the marks the text is
+    // the one printed without colour.
+    void underlinesHolidays_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QStringList>("underlined");
+        QTest::addColumn<QStringList>("listed"); // the days of the lines under the month
+        const QString always = QStringLiteral("-t --color=always ");
+        QTest::newRow("a region") << always + QStringLiteral("--holidays=DE 12 2026") << QString()
+                                  << QStringList{"25", "26"} << QStringList{"25", "26"};
+        QTest::newRow("the region chosen, not listed")
+            << always + QStringLiteral("12 2026") << QStringLiteral("DE") << QStringList{"25", "26"} << QStringList{};
+        QTest::newRow("none chosen") << always + QStringLiteral("12 2026") << QStringLiteral("none") << QStringList{}
+                                     << QStringList{};
+        QTest::newRow("--holidays=none over the choice") << always + QStringLiteral("--holidays=none 12 2026")
+                                                         << QStringLiteral("DE") << QStringList{} << QStringList{};
+        QTest::newRow("a year") << always + QStringLiteral("--holidays=US 2022") << QString()
+                                << QStringList{"1", "17", "21", "30", "19", "20", "4",
+                                               "5", "10", "11", "24", "25", "26"}
+                                << QStringList{"1", "17", "21", "30", "19", "20", "4",
+                                               "5", "10", "11", "24", "25", "26"};
+        QTest::newRow("-3 across the year's turn")
+            << always + QStringLiteral("-3 --holidays=US 1 2022") << QString()
+            << QStringList{"24", "25", "31", "1", "17", "21"} << QStringList{"24", "25", "31", "1", "17", "21"};
+        QTest::newRow("-j: the days of the year") << always + QStringLiteral("-j --holidays=DE 10 2026") << QString()
+                                                  << QStringList{"276"} << QStringList{"276"};
+        QTest::newRow("not before the years known")
+            << always + QStringLiteral("12 1953") << QStringLiteral("DE") << QStringList{} << QStringList{};
+        QTest::newRow("no colour, listed only")
+            << QStringLiteral("-t --holidays=DE 12 2026") << QString() << QStringList{} << QStringList{"25", "26"};
+    }
+    void underlinesHolidays()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(QString, chosen);
+        QFETCH(QStringList, underlined);
+        QFETCH(QStringList, listed);
+        chooseHolidays(chosen);
+        const CommandLine command = read(arguments);
+        const CommandLine plain = read(arguments + QStringLiteral(" --color=never"));
+        chooseHolidays(QString());
+        QCOMPARE(command.exitCode, 0);
+        const QByteArray out = QByteArray::fromStdString(command.out);
+        QCOMPARE(byNumber(underlinedIn(out)), byNumber(underlined));
+        QCOMPARE(out.count(underlineOn), underlined.size());
+        QCOMPARE(out.count(underlineOff), underlined.size());
+        QCOMPARE(withoutMarks(QByteArray(out).replace(underlineOn, "").replace(underlineOff, "")),
+                 QByteArray::fromStdString(plain.out));
+        // The lines under the months: a day's number, then a name.
+        QStringList days;
+        const QRegularExpression note(QStringLiteral("(?<!\\d)(\\d+) (?=[A-Za-z])"));
+        for (const QRegularExpressionMatch &m : note.globalMatch(text(plain.out)))
+            days << m.captured(1);
+        QCOMPARE(byNumber(days), byNumber(listed));
+    }
+
+    // A day marked that is a holiday: underlined inside the reverse video.
+    void marksAHolidayMarked()
+    {
+        const QByteArray out =
+            QByteArray::fromStdString(read(QStringLiteral("-t --color 3 10 2026 --holidays=DE")).out);
+        QVERIFY2(out.contains(" " + markOn + underlineOn + "3" + underlineOff + markOff + "  4\n"), out.constData());
+    }
+
+    // The real program decides for itself whether its output is a terminal,
+    // and reads NO_COLOR: set and empty, it does not count.
+    void marksOnATerminal_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<bool>("terminal");
+        QTest::addColumn<QString>("noColor");
+        QTest::addColumn<bool>("marked");
+        const QString day = QStringLiteral("-t 5 2 1900");
+        QTest::newRow("terminal") << day << true << QString() << true;
+        QTest::newRow("terminal, NO_COLOR empty") << day << true << QStringLiteral("") << true;
+        QTest::newRow("terminal, NO_COLOR=1") << day << true << QStringLiteral("1") << false;
+        QTest::newRow("terminal, NO_COLOR=1, always")
+            << day + QStringLiteral(" --color=always") << true << QStringLiteral("1") << true;
+        QTest::newRow("pipe") << day << false << QString() << false;
+        QTest::newRow("pipe, always") << day + QStringLiteral(" --color=always") << false << QString() << true;
+    }
+    void marksOnATerminal()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(bool, terminal);
+        QFETCH(QString, noColor);
+        QFETCH(bool, marked);
+        QByteArray expected = QByteArray::fromStdString(engine::monthText(1900, 2));
+        if (marked)
+            expected.replace(" 5  6", " " + markOn + "5" + markOff + "  6");
+        QCOMPARE(runWithColorSetting(arguments.split(QLatin1Char(' ')), terminal, noColor), expected);
+    }
+
+    void helpAndVersion()
+    {
+        for (const QString &option : {QStringLiteral("--help"), QStringLiteral("-h"), QStringLiteral("-t 13 --help")}) {
+            const CommandLine command = read(option);
             QCOMPARE(command.exitCode, 0);
-            const QString printed = text(command.out);
-            QVERIFY2(printed.contains(out), qPrintable(printed.left(400)));
-            QCOMPARE(printed.count(QLatin1Char('\n')), lines);
-            const QString out = text(command.out);
-            QVERIFY2((QLatin1Char('\n') + out).contains(QLatin1Char('\n') + present), qPrintable(out));
-            for (const QString &key : absent)
-                QVERIFY2(!out.contains(QLatin1Char('\n') + key + QLatin1Char(':')), qPrintable(out));
-            // Scripts read every line as "key: value".
-            for (const QString &line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-                QVERIFY2(QRegularExpression(QStringLiteral("^[a-z-]+: \\S")).match(line).hasMatch(), qPrintable(line));
+            QCOMPARE(text(command.out), helpText(QStringLiteral("temporia")));
+        }
+        const QString help = helpText(QStringLiteral("temporia"));
+        QVERIFY(help.startsWith(QStringLiteral("Usage: temporia [OPTION]... [[[DAY] MONTH] YEAR]\n")));
+        for (const QString &line : help.split(QLatin1Char('\n')))
+            QVERIFY2(line.size() <= 79, qPrintable(line));
+        QCOMPARE(text(read(QStringLiteral("--version")).out), QStringLiteral("TEMPORIA 1.0.0\n"));
+    }
+
+    // What the shell sees: output, exit status, and no display needed for
+    // text, help and version; the windows still need one.
+    void runsWithoutDisplay_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("text") << QStringList{"--text", "2", "1900"} << 0 << text(engine::monthText(1900, 2))
+                              << QString();
+        QTest::newRow("year") << QStringList{"-t", "3200"} << 0 << text(engine::yearText(3200)) << QString();
+        QTest::newRow("month alone") << QStringList{"--text", "dec"} << 0
+                                     << text(engine::monthText(QDate::currentDate().year(), 12)) << QString();
+        QTest::newRow("help") << QStringList{"--help"} << 0 << helpText(QStringLiteral("temporia")) << QString();
+        QTest::newRow("version") << QStringList{"--version"} << 0 << QStringLiteral("TEMPORIA 1.0.0\n") << QString();
+        QTest::newRow("bad month") << QStringList{"13", "2000"} << 2 << QString()
+                                   << QStringLiteral("temporia: month '13' is not 1 to 12 or a month's name; "
+                                                     "see 'temporia --help'\n");
+        QTest::newRow("negative number") << QStringList{"--text", "-4"} << 2 << QString()
+                                         << QStringLiteral("temporia: unknown option '-4'; see 'temporia --help'\n");
+        QTest::newRow("negative number after --")
+            << QStringList{"--", "-3"} << 2 << QString()
+            << QStringLiteral("temporia: year '-3' is not 0 to 9999; see 'temporia --help'\n");
+        QTest::newRow("Easter") << QStringList{"--reform=julian", "-o", "2026"} << 0
+                                << QStringLiteral("2026-03-30 Orthodox Easter Sunday\n") << QString();
+        QTest::newRow("Easter 100") << QStringList{"-e", "100"} << 2 << QString()
+                                    << QStringLiteral("temporia: no Easter date before 326, where its reckoning "
+                                                      "begins: '100'; see 'temporia --help'\n");
+        QTest::newRow("unknown calendar") << QStringList{"--reform=mayan"} << 2 << QString()
+                                          << QStringLiteral("temporia: 'mayan' is not temporia, gregorian, julian, "
+                                                            "1582, 1752, a first Gregorian day YYYY-MM-DD from "
+                                                            "0200-03-01 or a country's code (--reform=list) for "
+                                                            "'--reform'; see 'temporia --help'\n");
+        QTest::newRow("holidays") << QStringList{"--holidays=US", "2021-2022"} << 0
+                                  << text(read(QStringLiteral("--holidays=US 2021-2022")).out) << QString();
+        QTest::newRow("holidays before the years known")
+            << QStringList{"--holidays=de", "1900"} << 0 << QString()
+            << QStringLiteral("temporia: the holidays of DE (Germany) are known from 1954 on\n");
+        QTest::newRow("facts") << QStringList{"--facts", "11", "3", "2024"} << 0
+                               << text(read(QStringLiteral("--facts 11 3 2024")).out) << QString();
+        QTest::newRow("facts of a bad day")
+            << QStringList{"--facts", "31", "4", "2024"} << 2 << QString()
+            << QStringLiteral("temporia: day '31' is not in April 2024; see 'temporia --help'\n");
+        QTest::newRow("PDF and text") << QStringList{"--pdf=a.pdf", "--text"} << 2 << QString()
+                                      << QStringLiteral("temporia: option '--text' does not go with '--pdf'; see "
+                                                        "'temporia --help'\n");
+        QTest::newRow("windows") << QStringList{"2", "1900"} << 1 << QString() << QStringLiteral("display");
+    }
+    void runsWithoutDisplay()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        const Run run = runWithoutDisplay(arguments);
+        QCOMPARE(run.exitCode, exitCode);
+        QCOMPARE(run.out, out);
+        if (exitCode == 1)
+            QVERIFY2(run.err.contains(err) && run.err.count(QLatin1Char('\n')) == 1, qPrintable(run.err));
+        else
+            QCOMPARE(run.err, err);
+    }
+
+    // The help and the messages speak the language of LANGUAGE and the LC_
+    // variables, --lang over them, and name the months in it. The names of
+    // --text and the months MONTH takes are those of LC_ALL or LC_TIME where
+    // either is set, whatever the language of the messages; else --lang's,
+    // else those of LANG.
+    void speaksThePersonsLanguage_data()
+    {
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("German help") << QStringList{"LANGUAGE=de"} << QStringList{"--help"}
+                                     << QStringLiteral("Aufruf: temporia [OPTION]...") << QString();
+        QTest::newRow("--lang over LANGUAGE") << QStringList{"LANGUAGE=de"} << QStringList{"--lang=fr", "--help"}
+                                              << QStringLiteral("Utilisation\u00a0: temporia") << QString();
+        QTest::newRow("LC_MESSAGES, no LANGUAGE")
+            << QStringList{"LC_MESSAGES=es_ES.UTF-8"} << QStringList{"-x"} << QString() << QStringLiteral("temporia: ");
+        QTest::newRow("German error, the month in German")
+            << QStringList{"LANG=de_DE.UTF-8"} << QStringList{"-t", "31", "jun", "1789"} << QString()
+            << QStringLiteral("temporia: Tag '31' gibt es im Juni 1789 nicht; siehe 'temporia --help'\n");
+        QTest::newRow("--lang's error, its month, over French names")
+            << QStringList{"LC_TIME=fr_FR.UTF-8"} << QStringList{"--lang=de", "-t", "31", "juin", "1789"} << QString()
+            << QStringLiteral("temporia: Tag '31' gibt es im Juni 1789 nicht; siehe 'temporia --help'\n");
+        QTest::newRow("English error over German names")
+            << QStringList{"LC_TIME=de_DE.UTF-8", "LANGUAGE=en"} << QStringList{"-t", "29", "Februar", "1900"}
+            << QString() << QStringLiteral("temporia: day '29' is not in February 1900; see 'temporia --help'\n");
+        QTest::newRow("--lang names the text's months and weekdays")
+            << QStringList{"LANG=C.UTF-8"} << QStringList{"--lang=de", "-t", "-w", "12", "2026"}
+            << QStringLiteral("      Dezember 2026\nKW Mo Di Mi Do Fr Sa So\n") << QString();
+        QTest::newRow("--lang over LANG's names")
+            << QStringList{"LANG=fr_FR.UTF-8"} << QStringList{"--lang=en", "-t", "2", "1900"}
+            << QStringLiteral("   February 1900\nMo Tu We Th Fr Sa Su\n") << QString();
+        QTest::newRow("MONTH in --lang's language")
+            << QStringList{} << QStringList{"--lang=it", "-t", "Giugno", "1789"}
+            << QStringLiteral("    giugno 1789\nlu ma me gi ve sa do\n") << QString();
+        QTest::newRow("LC_TIME over --lang")
+            << QStringList{"LC_TIME=fr_FR.UTF-8"} << QStringList{"--lang=de", "-t", "7", "1789"}
+            << QStringLiteral("    juillet 1789\nlu ma me je ve sa di\n") << QString();
+        QTest::newRow("LC_ALL=C over --lang") << QStringList{"LC_ALL=C"} << QStringList{"--lang=es", "-t", "2", "1900"}
+                                              << QStringLiteral("   February 1900\n") << QString();
+        QTest::newRow("a language it does not speak, in the system's")
+            << QStringList{"LANGUAGE=de"} << QStringList{"--lang=xx", "-t"} << QString()
+            << QStringLiteral("temporia: 'xx' ist für '--lang' weder en, de, fr, es, it noch pt; siehe 'temporia "
+                              "--help'\n");
+        QTest::newRow("French names, English messages")
+            << QStringList{"LC_TIME=fr_FR.UTF-8"} << QStringList{"-t", "-w", "JUILLET", "1789"}
+            << QStringLiteral("       juillet 1789\nWk lu ma me je ve sa di\n27        1  2  3  4  5\n") << QString();
+        QTest::newRow("names of the C locale")
+            << QStringList{"LC_TIME=C", "LANG=de_DE.UTF-8"} << QStringList{"-t", "2", "1900"}
+            << QStringLiteral("   February 1900\nMo Tu We Th Fr Sa Su\n") << QString();
+        QTest::newRow("German Easter, the date first") << QStringList{"LANGUAGE=de"} << QStringList{"-e", "2026"}
+                                                       << QStringLiteral("2026-04-05 Ostersonntag\n") << QString();
+        // The holidays named in the language of the messages, that of LANG's country.
+        QTest::newRow("German holidays of LANG's country")
+            << QStringList{"LANG=de_DE.UTF-8"} << QStringList{"--holidays", "2026"}
+            << QStringLiteral("2026-01-01 Neujahr\n2026-04-03 Karfreitag\n") << QString();
+        QTest::newRow("French holidays of --lang, the country of LC_ALL")
+            << QStringList{"LC_ALL=de_AT.UTF-8"} << QStringList{"--lang=fr", "--holidays", "2026"}
+            << QStringLiteral("2026-01-01 Jour de l'an\n2026-01-06 Épiphanie\n") << QString();
+        // The keys stay English; the values speak the language, the month
+        // names CLDR's.
+        QTest::newRow("German facts")
+            << QStringList{"LANGUAGE=de"} << QStringList{"--facts", "11", "3", "2024"}
+            << QStringLiteral("date: 2024-03-11\nweekday: Montag\nday-of-year: 71\niso-week: 2024-W11\n"
+                              "jdn: 2460381\njulian: 2024-02-27 27. Februar 2024\n"
+                              "gregorian: 2024-03-11 11. März 2024\nhebrew: 5784-13-01 1. Adar II 5784\n")
+            << QString();
+        QTest::newRow("German remark on the years known")
+            << QStringList{"LANGUAGE=de"} << QStringList{"--holidays=DE", "1950"} << QString()
+            << QStringLiteral("temporia: die Feiertage von DE (Deutschland) sind ab 1954 bekannt\n");
+    }
+    void speaksThePersonsLanguage()
+    {
+        QFETCH(QStringList, environment);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        QProcess program;
+        QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LC_TIME", "LANG"})
+            variables.remove(QString::fromLatin1(name));
+        for (const QString &variable : environment)
+            variables.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
+        program.setProcessEnvironment(variables);
+        program.start(QStringLiteral(PROGRAM), arguments);
+        QVERIFY(program.waitForFinished(60000));
+        const QString printed = QString::fromUtf8(program.readAllStandardOutput());
+        const QString complained = QString::fromUtf8(program.readAllStandardError());
+        QVERIFY2(printed.startsWith(out) && (!out.isEmpty() || printed.isEmpty()), qPrintable(printed));
+        QVERIFY2(complained.startsWith(err) && (!err.isEmpty() || complained.isEmpty()), qPrintable(complained));
+        // Every word of the messages translated: none of the English ones left.
+        if (!err.isEmpty() && !err.contains(QStringLiteral(" see ")))
+            QVERIFY2(!complained.contains(QStringLiteral("unknown option"))
+                         && !complained.contains(QStringLiteral(" see ")),
+                     qPrintable(complained));
+    }
+
+    // The manual page lists the options of --help, in the same order and words.
+    void manualPageListsTheOptionsOfHelp()
+    {
+        QFile page(QStringLiteral(MANUAL_PAGE));
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QList<Entry> manual = manualOptions(QString::fromUtf8(page.readAll()));
+        const QList<Entry> help = helpOptions(helpText(QStringLiteral("temporia")));
+        QCOMPARE(help.size(), 23);
+        QCOMPARE(manual.size(), help.size());
+        for (qsizetype i = 0; i < help.size(); ++i) {
+            QCOMPARE(manual[i].names, help[i].names);
+            QCOMPARE(manual[i].description, help[i].description);
         }
 
-        // The countries, one a line: code, name and first Gregorian day, in columns.
-        void listsTheCountries()
-        {
-            const CommandLine command = read(QStringLiteral("--reform=list"));
-            QCOMPARE(command.exitCode, 0);
-            QVERIFY(!command.openWindows);
-            const QStringList lines = text(command.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-            QCOMPARE(lines.size(), static_cast<qsizetype>(engine::reforms().size()));
-            QCOMPARE(lines.first(), QStringLiteral("AL  Albania         1912-12-14"));
-            QVERIFY(lines.contains(QStringLiteral("GB  United Kingdom  1752-09-14")));
-            QVERIFY(lines.contains(QStringLiteral("GR  Greece          1923-03-01")));
-            QCOMPARE(read(QStringLiteral("-t 2 1900 --reform=list")).out, command.out);
-        }
-        void refusesArgumentsItCannotUse()
-        {
-            QFETCH(QString, arguments);
-            QFETCH(QString, problem);
-            const CommandLine command = read(arguments);
-            QVERIFY(!command.openWindows);
-            QVERIFY(!command.pdf);
-            QCOMPARE(command.exitCode, 2);
-            QVERIFY(command.out.empty());
-            const QString err = text(command.err);
-            QVERIFY2(err.startsWith(QStringLiteral("temporia: ")) && err.contains(problem)
-                         && err.endsWith(QStringLiteral("see 'temporia --help'\n"))
-                         && err.count(QLatin1Char('\n')) == 1,
-                     qPrintable(err));
-        }
+        QProcess groff;
+        groff.start(QStringLiteral("groff"),
+                    {QStringLiteral("-man"), QStringLiteral("-ww"), QStringLiteral("-z"), QStringLiteral(MANUAL_PAGE)});
+        QVERIFY(groff.waitForFinished(60000));
+        QCOMPARE(groff.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(groff.readAllStandardError()), QString());
+    }
+};
 
-        // Reverse video around the marked days' digits, the blanks before them
-        // left out: the day named and today (2026-06-15) wherever they are shown,
-        // once each. Without the marks the text is the one printed without
-        // colour. --color=auto (the default) marks only on a terminal and without
-        // NO_COLOR; --color alone is --color=always, which NO_COLOR does not stop.
-        void marksDaysInReverseVideo_data()
-        {
-            QTest::addColumn<QString>("arguments");
-            QTest::addColumn<bool>("terminal");
-            QTest::addColumn<bool>("noColor");
-            QTest::addColumn<QStringList>("marked");
-            const QString always = QStringLiteral("-t --color=always ");
-            QTest::newRow("a day") << always + QStringLiteral("14 7 1789") << false << false << QStringList{"14"};
-            QTest::newRow("one digit") << always + QStringLiteral("5 2 1900") << false << false << QStringList{"5"};
-            QTest::newRow("today") << always << false << false << QStringList{"15"};
-            QTest::newRow("the day and today")
-                << always + QStringLiteral("3 jun 2026") << false << false << QStringList{"3", "15"};
-            QTest::newRow("the day is today")
-                << always + QStringLiteral("15 6 2026") << false << false << QStringList{"15"};
-            QTest::newRow("today in its year")
-                << always + QStringLiteral("2026") << false << false << QStringList{"15"};
-            QTest::newRow("another year") << always + QStringLiteral("2025") << false << false << QStringList{};
-            QTest::newRow("-3: the day before, today")
-                << always + QStringLiteral("-3 31 5 2026") << false << false << QStringList{"15", "31"};
-            QTest::newRow("-3 at the end")
-                << always + QStringLiteral("-3 31 12 9999") << false << false << QStringList{"31"};
-            QTest::newRow("-j: the day of the year")
-                << always + QStringLiteral("-j 14 7 1789") << false << false << QStringList{"195"};
-            QTest::newRow("-j: today in its year")
-                << always + QStringLiteral("-j 2026") << false << false << QStringList{"166"};
-            QTest::newRow("-w: not the week")
-                << always + QStringLiteral("-w 14 7 1789") << false << false << QStringList{"14"};
-            QTest::newRow("-3wj") << always + QStringLiteral("-3wj 1 7 2026") << false << false
-                                  << QStringList{"182", "166"};
-            QTest::newRow("--color alone")
-                << QStringLiteral("-t --color 5 2 1900") << false << false << QStringList{"5"};
-            QTest::newRow("auto, terminal") << QStringLiteral("-t 5 2 1900") << true << false << QStringList{"5"};
-            QTest::newRow("auto, no terminal") << QStringLiteral("-t 5 2 1900") << false << false << QStringList{};
-            QTest::newRow("auto, NO_COLOR")
-                << QStringLiteral("-t --color=auto 5 2 1900") << true << true << QStringList{};
-            QTest::newRow("never, terminal")
-                << QStringLiteral("-t --color=never 5 2 1900") << true << false << QStringList{};
-            QTest::newRow("always, NO_COLOR")
-                << always + QStringLiteral("5 2 1900") << false << true << QStringList{"5"};
-            // 15 June 2026 is 2 June in the Julian calendar.
-            QTest::newRow("today, Julian")
-                << always + QStringLiteral("--reform=julian") << false << false << QStringList{"2"};
-            QTest::newRow("the last --color")
-                << always + QStringLiteral("--color=never 5 2 1900") << true << false << QStringList{};
-        }
-        void marksDaysInReverseVideo()
-        {
-            QFETCH(QString, arguments);
-            QFETCH(bool, terminal);
-            QFETCH(bool, noColor);
-            QFETCH(QStringList, marked);
-            const CommandLine command = read(arguments, {terminal, noColor});
-            QCOMPARE(command.exitCode, 0);
-            const QByteArray out = QByteArray::fromStdString(command.out);
-            QCOMPARE(markedIn(out), marked);
-            QCOMPARE(out.count('\x1b'), 2 * marked.size());
-            const CommandLine plain = read(arguments + QStringLiteral(" --color=never"));
-            QCOMPARE(withoutMarks(out), QByteArray::fromStdString(plain.out));
-        }
-
-        // Where days are marked, the holidays are underlined, inside the reverse
-        // video of a day that is both: those of --holidays=REGION, else those
-        // chosen in the windows, else the locale's country's (the C locale has
-        // none); --holidays=none underlines none. Without the marks the text is
-        // the one printed without colour.
-        void underlinesHolidays_data()
-        {
-            QTest::addColumn<QString>("arguments");
-            QTest::addColumn<QString>("chosen");
-            QTest::addColumn<QStringList>("underlined");
-            QTest::addColumn<QStringList>("listed"); // the days of the lines under the month
-            const QString always = QStringLiteral("-t --color=always ");
-            QTest::newRow("a region") << always + QStringLiteral("--holidays=DE 12 2026") << QString()
-                                      << QStringList{"25", "26"} << QStringList{"25", "26"};
-            QTest::newRow("the region chosen, not listed") << always + QStringLiteral("12 2026") << QStringLiteral("DE")
-                                                           << QStringList{"25", "26"} << QStringList{};
-            QTest::newRow("none chosen") << always + QStringLiteral("12 2026") << QStringLiteral("none")
-                                         << QStringList{} << QStringList{};
-            QTest::newRow("--holidays=none over the choice") << always + QStringLiteral("--holidays=none 12 2026")
-                                                             << QStringLiteral("DE") << QStringList{} << QStringList{};
-            QTest::newRow("a year") << always + QStringLiteral("--holidays=US 2022") << QString()
-                                    << QStringList{"1", "17", "21", "30", "19", "20", "4",
-                                                   "5", "10", "11", "24", "25", "26"}
-                                    << QStringList{"1", "17", "21", "30", "19", "20", "4",
-                                                   "5", "10", "11", "24", "25", "26"};
-            QTest::newRow("-3 across the year's turn")
-                << always + QStringLiteral("-3 --holidays=US 1 2022") << QString()
-                << QStringList{"24", "25", "31", "1", "17", "21"} << QStringList{"24", "25", "31", "1", "17", "21"};
-            QTest::newRow("-j: the days of the year") << always + QStringLiteral("-j --holidays=DE 10 2026")
-                                                      << QString() << QStringList{"276"} << QStringList{"276"};
-            QTest::newRow("not before the years known")
-                << always + QStringLiteral("12 1953") << QStringLiteral("DE") << QStringList{} << QStringList{};
-            QTest::newRow("no colour, listed only")
-                << QStringLiteral("-t --holidays=DE 12 2026") << QString() << QStringList{} << QStringList{"25", "26"};
-        }
-        void underlinesHolidays()
-        {
-            QFETCH(QString, arguments);
-            QFETCH(QString, chosen);
-            QFETCH(QStringList, underlined);
-            QFETCH(QStringList, listed);
-            chooseHolidays(chosen);
-            const CommandLine command = read(arguments);
-            const CommandLine plain = read(arguments + QStringLiteral(" --color=never"));
-            chooseHolidays(QString());
-            QCOMPARE(command.exitCode, 0);
-            const QByteArray out = QByteArray::fromStdString(command.out);
-            QCOMPARE(byNumber(underlinedIn(out)), byNumber(underlined));
-            QCOMPARE(out.count(underlineOn), underlined.size());
-            QCOMPARE(out.count(underlineOff), underlined.size());
-            QCOMPARE(withoutMarks(QByteArray(out).replace(underlineOn, "").replace(underlineOff, "")),
-                     QByteArray::fromStdString(plain.out));
-            // The lines under the months: a day's number, then a name.
-            QStringList days;
-            const QRegularExpression note(QStringLiteral("(?<!\\d)(\\d+) (?=[A-Za-z])"));
-            for (const QRegularExpressionMatch &m : note.globalMatch(text(plain.out)))
-                days << m.captured(1);
-            QCOMPARE(byNumber(days), byNumber(listed));
-        }
-
-        // A day marked that is a holiday: underlined inside the reverse video.
-        void marksAHolidayMarked()
-        {
-            const QByteArray out =
-                QByteArray::fromStdString(read(QStringLiteral("-t --color 3 10 2026 --holidays=DE")).out);
-            QVERIFY2(out.contains(" " + markOn + underlineOn + "3" + underlineOff + markOff + "  4\n"),
-                     out.constData());
-        }
-
-        // The real program decides for itself whether its output is a terminal,
-        // and reads NO_COLOR: set and empty, it does not count.
-        void marksOnATerminal_data()
-        {
-            QTest::addColumn<QString>("arguments");
-            QTest::addColumn<bool>("terminal");
-            QTest::addColumn<QString>("noColor");
-            QTest::addColumn<bool>("marked");
-            const QString day = QStringLiteral("-t 5 2 1900");
-            QTest::newRow("terminal") << day << true << QString() << true;
-            QTest::newRow("terminal, NO_COLOR empty") << day << true << QStringLiteral("") << true;
-            QTest::newRow("terminal, NO_COLOR=1") << day << true << QStringLiteral("1") << false;
-            QTest::newRow("terminal, NO_COLOR=1, always")
-                << day + QStringLiteral(" --color=always") << true << QStringLiteral("1") << true;
-            QTest::newRow("pipe") << day << false << QString() << false;
-            QTest::newRow("pipe, always") << day + QStringLiteral(" --color=always") << false << QString() << true;
-        }
-        void marksOnATerminal()
-        {
-            QFETCH(QString, arguments);
-            QFETCH(bool, terminal);
-            QFETCH(QString, noColor);
-            QFETCH(bool, marked);
-            QByteArray expected = QByteArray::fromStdString(engine::monthText(1900, 2));
-            if (marked)
-                expected.replace(" 5  6", " " + markOn + "5" + markOff + "  6");
-            QCOMPARE(runWithColorSetting(arguments.split(QLatin1Char(' ')), terminal, noColor), expected);
-        }
-
-        void helpAndVersion()
-        {
-            for (const QString &option :
-                 {QStringLiteral("--help"), QStringLiteral("-h"), QStringLiteral("-t 13 --help")}) {
-                const CommandLine command = read(option);
-                QCOMPARE(command.exitCode, 0);
-                QCOMPARE(text(command.out), helpText(QStringLiteral("temporia")));
-            }
-            const QString help = helpText(QStringLiteral("temporia"));
-            QVERIFY(help.startsWith(QStringLiteral("Usage: temporia [OPTION]... [[[DAY] MONTH] YEAR]\n")));
-            for (const QString &line : help.split(QLatin1Char('\n')))
-                QVERIFY2(line.size() <= 79, qPrintable(line));
-            QCOMPARE(text(read(QStringLiteral("--version")).out), QStringLiteral("TEMPORIA 1.0.0\n"));
-        }
-
-        // What the shell sees: output, exit status, and no display needed for
-        // text, help and version; the windows still need one.
-        void runsWithoutDisplay_data()
-        {
-            QTest::addColumn<QStringList>("arguments");
-            QTest::addColumn<int>("exitCode");
-            QTest::addColumn<QString>("out");
-            QTest::addColumn<QString>("err");
-            QTest::newRow("text") << QStringList{"--text", "2", "1900"} << 0 << text(engine::monthText(1900, 2))
-                                  << QString();
-            QTest::newRow("year") << QStringList{"-t", "3200"} << 0 << text(engine::yearText(3200)) << QString();
-            QTest::newRow("month alone") << QStringList{"--text", "dec"} << 0
-                                         << text(engine::monthText(QDate::currentDate().year(), 12)) << QString();
-            QTest::newRow("help") << QStringList{"--help"} << 0 << helpText(QStringLiteral("temporia")) << QString();
-            QTest::newRow("version") << QStringList{"--version"} << 0 << QStringLiteral("TEMPORIA 1.0.0\n")
-                                     << QString();
-            QTest::newRow("bad month") << QStringList{"13", "2000"} << 2 << QString()
-                                       << QStringLiteral("temporia: month '13' is not 1 to 12 or a month's name; "
-                                                         "see 'temporia --help'\n");
-            QTest::newRow("negative number")
-                << QStringList{"--text", "-4"} << 2 << QString()
-                << QStringLiteral("temporia: unknown option '-4'; see 'temporia --help'\n");
-            QTest::newRow("negative number after --")
-                << QStringList{"--", "-3"} << 2 << QString()
-                << QStringLiteral("temporia: year '-3' is not 0 to 9999; see 'temporia --help'\n");
-            QTest::newRow("Easter") << QStringList{"--reform=julian", "-o", "2026"} << 0
-                                    << QStringLiteral("2026-03-30 Orthodox Easter Sunday\n") << QString();
-            QTest::newRow("Easter 100") << QStringList{"-e", "100"} << 2 << QString()
-                                        << QStringLiteral("temporia: no Easter date before 326, where its reckoning "
-                                                          "begins: '100'; see 'temporia --help'\n");
-            QTest::newRow("unknown calendar") << QStringList{"--reform=mayan"} << 2 << QString()
-                                              << QStringLiteral("temporia: 'mayan' is not temporia, gregorian, julian, "
-                                                                "1582, 1752, a first Gregorian day YYYY-MM-DD from "
-                                                                "0200-03-01 or a country's code (--reform=list) for "
-                                                                "'--reform'; see 'temporia --help'\n");
-            QTest::newRow("holidays") << QStringList{"--holidays=US", "2021-2022"} << 0
-                                      << text(read(QStringLiteral("--holidays=US 2021-2022")).out) << QString();
-            QTest::newRow("holidays before the years known")
-                << QStringList{"--holidays=de", "1900"} << 0 << QString()
-                << QStringLiteral("temporia: the holidays of DE (Germany) are known from 1954 on\n");
-            QTest::newRow("PDF and text") << QStringList{"--pdf=a.pdf", "--text"} << 2 << QString()
-                                          << QStringLiteral("temporia: option '--text' does not go with '--pdf'; see "
-                                                            "'temporia --help'\n");
-            QTest::newRow("facts") << QStringList{"--facts", "11", "3", "2024"} << 0
-                                   << text(read(QStringLiteral("--facts 11 3 2024")).out) << QString();
-            QTest::newRow("facts of a bad day")
-                << QStringList{"--facts", "31", "4", "2024"} << 2 << QString()
-                << QStringLiteral("temporia: day '31' is not in April 2024; see 'temporia --help'\n");
-            QTest::newRow("windows") << QStringList{"2", "1900"} << 1 << QString() << QStringLiteral("display");
-        }
-        void runsWithoutDisplay()
-        {
-            QFETCH(QStringList, arguments);
-            QFETCH(int, exitCode);
-            QFETCH(QString, out);
-            QFETCH(QString, err);
-            const Run run = runWithoutDisplay(arguments);
-            QCOMPARE(run.exitCode, exitCode);
-            QCOMPARE(run.out, out);
-            if (exitCode == 1)
-                QVERIFY2(run.err.contains(err) && run.err.count(QLatin1Char('\n')) == 1, qPrintable(run.err));
-            else
-                QCOMPARE(run.err, err);
-        }
-
-        // The help and the messages speak the language of LANGUAGE and the LC_
-        // variables, --lang over them, and name the months in it. The names of
-        // --text and the months MONTH takes are those of LC_ALL or LC_TIME where
-        // either is set, whatever the language of the messages; else --lang's,
-        // else those of LANG.
-        void speaksThePersonsLanguage_data()
-        {
-            QTest::addColumn<QStringList>("environment");
-            QTest::addColumn<QStringList>("arguments");
-            QTest::addColumn<QString>("out");
-            QTest::addColumn<QString>("err");
-            QTest::newRow("German help") << QStringList{"LANGUAGE=de"} << QStringList{"--help"}
-                                         << QStringLiteral("Aufruf: temporia [OPTION]...") << QString();
-            QTest::newRow("--lang over LANGUAGE") << QStringList{"LANGUAGE=de"} << QStringList{"--lang=fr", "--help"}
-                                                  << QStringLiteral("Utilisation\u00a0: temporia") << QString();
-            QTest::newRow("LC_MESSAGES, no LANGUAGE") << QStringList{"LC_MESSAGES=es_ES.UTF-8"} << QStringList{"-x"}
-                                                      << QString() << QStringLiteral("temporia: ");
-            QTest::newRow("German error, the month in German")
-                << QStringList{"LANG=de_DE.UTF-8"} << QStringList{"-t", "31", "jun", "1789"} << QString()
-                << QStringLiteral("temporia: Tag '31' gibt es im Juni 1789 nicht; siehe 'temporia --help'\n");
-            QTest::newRow("--lang's error, its month, over French names")
-                << QStringList{"LC_TIME=fr_FR.UTF-8"} << QStringList{"--lang=de", "-t", "31", "juin", "1789"}
-                << QString()
-                << QStringLiteral("temporia: Tag '31' gibt es im Juni 1789 nicht; siehe 'temporia --help'\n");
-            QTest::newRow("English error over German names")
-                << QStringList{"LC_TIME=de_DE.UTF-8", "LANGUAGE=en"} << QStringList{"-t", "29", "Februar", "1900"}
-                << QString() << QStringLiteral("temporia: day '29' is not in February 1900; see 'temporia --help'\n");
-            QTest::newRow("--lang names the text's months and weekdays")
-                << QStringList{"LANG=C.UTF-8"} << QStringList{"--lang=de", "-t", "-w", "12", "2026"}
-                << QStringLiteral("      Dezember 2026\nKW Mo Di Mi Do Fr Sa So\n") << QString();
-            QTest::newRow("--lang over LANG's names")
-                << QStringList{"LANG=fr_FR.UTF-8"} << QStringList{"--lang=en", "-t", "2", "1900"}
-                << QStringLiteral("   February 1900\nMo Tu We Th Fr Sa Su\n") << QString();
-            QTest::newRow("MONTH in --lang's language")
-                << QStringList{} << QStringList{"--lang=it", "-t", "Giugno", "1789"}
-                << QStringLiteral("    giugno 1789\nlu ma me gi ve sa do\n") << QString();
-            QTest::newRow("LC_TIME over --lang")
-                << QStringList{"LC_TIME=fr_FR.UTF-8"} << QStringList{"--lang=de", "-t", "7", "1789"}
-                << QStringLiteral("    juillet 1789\nlu ma me je ve sa di\n") << QString();
-            QTest::newRow("LC_ALL=C over --lang")
-                << QStringList{"LC_ALL=C"} << QStringList{"--lang=es", "-t", "2", "1900"}
-                << QStringLiteral("   February 1900\n") << QString();
-            QTest::newRow("a language it does not speak, in the system's")
-                << QStringList{"LANGUAGE=de"} << QStringList{"--lang=xx", "-t"} << QString()
-                << QStringLiteral("temporia: 'xx' ist für '--lang' weder en, de, fr, es, it noch pt; siehe 'temporia "
-                                  "--help'\n");
-            QTest::newRow("French names, English messages")
-                << QStringList{"LC_TIME=fr_FR.UTF-8"} << QStringList{"-t", "-w", "JUILLET", "1789"}
-                << QStringLiteral("       juillet 1789\nWk lu ma me je ve sa di\n27        1  2  3  4  5\n")
-                << QString();
-            QTest::newRow("names of the C locale")
-                << QStringList{"LC_TIME=C", "LANG=de_DE.UTF-8"} << QStringList{"-t", "2", "1900"}
-                << QStringLiteral("   February 1900\nMo Tu We Th Fr Sa Su\n") << QString();
-            QTest::newRow("German Easter, the date first") << QStringList{"LANGUAGE=de"} << QStringList{"-e", "2026"}
-                                                           << QStringLiteral("2026-04-05 Ostersonntag\n") << QString();
-            // The holidays named in the language of the messages, that of LANG's country.
-            QTest::newRow("German holidays of LANG's country")
-                << QStringList{"LANG=de_DE.UTF-8"} << QStringList{"--holidays", "2026"}
-                << QStringLiteral("2026-01-01 Neujahr\n2026-04-03 Karfreitag\n") << QString();
-            QTest::newRow("French holidays of --lang, the country of LC_ALL")
-                << QStringList{"LC_ALL=de_AT.UTF-8"} << QStringList{"--lang=fr", "--holidays", "2026"}
-                << QStringLiteral("2026-01-01 Jour de l'an\n2026-01-06 Épiphanie\n") << QString();
-            // The keys stay English; the values speak the language, the month
-            // names CLDR's.
-            QTest::newRow("German facts")
-                << QStringList{"LANGUAGE=de"} << QStringList{"--facts", "11", "3", "2024"}
-                << QStringLiteral("date: 2024-03-11\nweekday: Montag\nday-of-year: 71\niso-week: 2024-W11\n"
-                                  "jdn: 2460381\njulian: 2024-02-27 27. Februar 2024\n"
-                                  "gregorian: 2024-03-11 11. März 2024\nhebrew: 5784-13-01 1. Adar II 5784\n")
-                << QString();
-            QTest::newRow("German remark on the years known")
-                << QStringList{"LANGUAGE=de"} << QStringList{"--holidays=DE", "1950"} << QString()
-                << QStringLiteral("temporia: die Feiertage von DE (Deutschland) sind ab 1954 bekannt\n");
-        }
-        void speaksThePersonsLanguage()
-        {
-            QFETCH(QStringList, environment);
-            QFETCH(QStringList, arguments);
-            QFETCH(QString, out);
-            QFETCH(QString, err);
-            QProcess program;
-            QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
-            for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LC_TIME", "LANG"})
-                variables.remove(QString::fromLatin1(name));
-            for (const QString &variable : environment)
-                variables.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
-            program.setProcessEnvironment(variables);
-            program.start(QStringLiteral(PROGRAM), arguments);
-            QVERIFY(program.waitForFinished(60000));
-            const QString printed = QString::fromUtf8(program.readAllStandardOutput());
-            const QString complained = QString::fromUtf8(program.readAllStandardError());
-            QVERIFY2(printed.startsWith(out) && (!out.isEmpty() || printed.isEmpty()), qPrintable(printed));
-            QVERIFY2(complained.startsWith(err) && (!err.isEmpty() || complained.isEmpty()), qPrintable(complained));
-            // Every word of the messages translated: none of the English ones left.
-            if (!err.isEmpty() && !err.contains(QStringLiteral(" see ")))
-                QVERIFY2(!complained.contains(QStringLiteral("unknown option"))
-                             && !complained.contains(QStringLiteral(" see ")),
-                         qPrintable(complained));
-        }
-
-        // The manual page lists the options of --help, in the same order and words.
-        void manualPageListsTheOptionsOfHelp()
-        {
-            QFile page(QStringLiteral(MANUAL_PAGE));
-            QVERIFY(page.open(QIODevice::ReadOnly));
-            const QList<Entry> manual = manualOptions(QString::fromUtf8(page.readAll()));
-            const QList<Entry> help = helpOptions(helpText(QStringLiteral("temporia")));
-            QCOMPARE(help.size(), 23);
-            QCOMPARE(manual.size(), help.size());
-            for (qsizetype i = 0; i < help.size(); ++i) {
-                QCOMPARE(manual[i].names, help[i].names);
-                QCOMPARE(manual[i].description, help[i].description);
-            }
-
-            QProcess groff;
-            groff.start(QStringLiteral("groff"), {QStringLiteral("-man"), QStringLiteral("-ww"), QStringLiteral("-z"),
-                                                  QStringLiteral(MANUAL_PAGE)});
-            QVERIFY(groff.waitForFinished(60000));
-            QCOMPARE(groff.exitCode(), 0);
-            QCOMPARE(QString::fromUtf8(groff.readAllStandardError()), QString());
-        }
-    };
-
-    QTEST_MAIN(TestCommandLine)
+QTEST_MAIN(TestCommandLine)
 #include "tst_commandline.moc"
