@@ -125,6 +125,26 @@ const MonthHolidays::Year &MonthHolidays::yearOf(int year, const engine::Calenda
     return *slot;
 }
 
+const MonthHolidays::SkyYear &MonthHolidays::skyYearOf(int year, const engine::CalendarSystem &calendar)
+{
+    const std::optional<engine::Date> firstDay = calendar.dayIn({year, 1}, 1);
+    const std::optional<engine::Date> lastDay = calendar.dayIn({year, 12}, 31);
+    const engine::Jdn first = firstDay ? calendar.jdn(*firstDay) : 1;
+    const engine::Jdn last = lastDay ? calendar.jdn(*lastDay) : 0;
+    const std::string language = tableLanguage();
+    for (const std::optional<SkyYear> &y : m_skyYears) {
+        if (y && y->first == first && y->last == last && y->language == language)
+            return *y;
+    }
+    SkyYear found{first, last, language, {}};
+    for (const engine::LocalSkyEvent &e : engine::localSkyEvents(first, last, engine::SkyKinds::Both))
+        found.events.emplace_back(e, skyText(e));
+    std::optional<SkyYear> &slot = m_skyYears[m_nextSkyYear];
+    m_nextSkyYear = (m_nextSkyYear + 1) % m_skyYears.size();
+    slot = std::move(found);
+    return *slot;
+}
+
 QString MonthHolidays::localeCountry()
 {
     return QString::fromStdString(engine::holidayCountryOfLocale(rt::timeLocaleName().toStdString()));
@@ -225,9 +245,11 @@ const std::vector<DayNote> &MonthHolidays::find(int year, int month, const engin
         add(*m_ownDays, holidays.own, true);
     if (m_sky) {
         // On their local days, in the month's own days: none in a switch's gap.
-        for (const engine::LocalSkyEvent &e : engine::localSkyEvents(first, last, engine::SkyKinds::Both)) {
+        for (const auto &[e, text] : skyYearOf(year, calendar).events) {
+            if (e.day < first || e.day > last)
+                continue;
             if (const int day = dayOf(e.day))
-                m_notes.push_back({day, DayNote::Kind::Sky, skyText(e), e.event});
+                m_notes.push_back({day, DayNote::Kind::Sky, text, e.event});
         }
     }
     // The public holidays of a day before the person's own, and the sky after them.

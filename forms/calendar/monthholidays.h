@@ -26,6 +26,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // What a day of the month shown is, besides its date.
@@ -116,6 +117,18 @@ private:
     const Year &yearOf(int year, const engine::CalendarSystem &calendar);
     std::array<std::optional<Year>, 2> m_years;
     std::size_t m_nextYear = 0;
+
+    // The sky's events of the years shown last, on their local days, with
+    // their words: a year's are found in the time of a few drawings.
+    struct SkyYear {
+        engine::Jdn first = 0; // the year's first and last day in the calendar shown
+        engine::Jdn last = 0;
+        std::string language;
+        std::vector<std::pair<engine::LocalSkyEvent, QString>> events;
+    };
+    const SkyYear &skyYearOf(int year, const engine::CalendarSystem &calendar);
+    std::array<std::optional<SkyYear>, 2> m_skyYears;
+    std::size_t m_nextSkyYear = 0;
 
     // The month found last, to find it again only when it changes.
     struct Key {
