@@ -553,7 +553,6 @@ void YearWindow::paintEvent(QPaintEvent *)
 {
     fresh();
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     m_module.paintYear(painter, QRectF(rect().adjusted(margin, margin, -margin, -margin)), m_page);
 }
 
