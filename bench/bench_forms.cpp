@@ -30,6 +30,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -306,6 +307,16 @@ Step clickButtonStep()
     };
 }
 
+// The year window painted as its backing store would paint it, into an
+// image of its size made beforehand: here no window system maps it, and a
+// window not yet mapped is not painted on the screen.
+void paint(YearWindow &year, QImage &canvas)
+{
+    if (canvas.size() != year.size())
+        canvas = QImage(year.size(), QImage::Format_ARGB32_Premultiplied);
+    year.render(&canvas);
+}
+
 // Ctrl+Y on a day cell, from the key event to the year window painted (its
 // twelve months, the marks, the holidays' list); closed again outside the
 // time, so that every call makes the window anew. The print module that
@@ -313,14 +324,14 @@ Step clickButtonStep()
 Step yearOpenStep()
 {
     Form1 &f = calendar();
-    return [&f]() {
+    return [&f, canvas = QImage(1000, 720, QImage::Format_ARGB32_Premultiplied)]() mutable {
         if (f.weekNumbersShown())
             f.showWeekNumbers(false);
         f.text1[10]->setFocus();
         QKeyEvent key(QEvent::KeyPress, Qt::Key_Y, Qt::ControlModifier);
         const double t = timed([&] {
             QApplication::sendEvent(f.text1[10], &key);
-            YearWindow::of(f)->repaint();
+            paint(*YearWindow::of(f), canvas);
         });
         delete YearWindow::of(f);
         return t;
@@ -332,18 +343,18 @@ Step yearOpenStep()
 Step yearStepStep()
 {
     Form1 &f = calendar();
-    return [&f, forward = true]() mutable {
+    return [&f, forward = true, canvas = QImage()]() mutable {
         YearWindow *year = YearWindow::of(f);
         if (!year) {
             f.text1[10]->setFocus();
             year = YearWindow::open(f);
-            year->repaint();
+            paint(*year, canvas);
         }
         QKeyEvent key(QEvent::KeyPress, forward ? Qt::Key_PageDown : Qt::Key_PageUp, Qt::NoModifier);
         forward = !forward;
         return timed([&] {
             QApplication::sendEvent(year, &key);
-            year->repaint();
+            paint(*year, canvas);
         });
     };
 }

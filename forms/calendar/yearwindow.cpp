@@ -342,7 +342,12 @@ YearWindow::YearWindow(CalendarGrid &grid, PrintModule &module)
     QPalette paper = palette();
     paper.setColor(QPalette::Window, Qt::white);
     setPalette(paper);
-    connect(grid.clientArea(), &QObject::destroyed, this, &QObject::deleteLater);
+    connect(grid.clientArea(), &QObject::destroyed, this, [this] {
+        m_gridGone = true;
+        std::erase(windows(), this);
+        hide();
+        deleteLater();
+    });
 
     // The month the calendar shows, on today where that is in it, else on its first day.
     const engine::CalendarSystem &calendar = grid.calendarSystem();
@@ -372,6 +377,7 @@ YearWindow::YearWindow(CalendarGrid &grid, PrintModule &module)
 YearWindow::~YearWindow()
 {
     std::erase(windows(), this);
+    // A screen reader that held on to a month or a day finds it gone.
     for (const QAccessible::Id id : m_accessibles->months) {
         if (id != 0)
             QAccessible::deleteAccessibleInterface(id);
@@ -393,7 +399,7 @@ void YearWindow::rebuild()
 
 void YearWindow::fresh() const
 {
-    if (!m_stale)
+    if (!m_stale || m_gridGone)
         return;
     m_stale = false;
     // The holidays and own days the calendar window marks, found afresh in
@@ -419,6 +425,8 @@ void YearWindow::gridChanged()
 
 void YearWindow::focusOn(const engine::Date &day)
 {
+    if (m_gridGone)
+        return;
     const engine::CalendarSystem &calendar = m_grid.calendarSystem();
     if (!calendar.isValid(day))
         return;
@@ -442,6 +450,8 @@ void YearWindow::focusOn(const engine::Date &day)
 
 void YearWindow::stepYears(int years)
 {
+    if (m_gridGone)
+        return;
     const engine::CalendarSystem &calendar = m_grid.calendarSystem();
     const int year = std::clamp(m_focus.year + years, engine::firstYear, engine::lastYear);
     if (year == m_focus.year)
@@ -454,6 +464,8 @@ void YearWindow::stepYears(int years)
 
 void YearWindow::showInCalendar()
 {
+    if (m_gridGone)
+        return;
     m_grid.chooseDay(m_focus);
     QWidget *calendar = m_grid.clientArea()->window();
     calendar->setWindowState(calendar->windowState() & ~Qt::WindowMinimized);
@@ -463,6 +475,8 @@ void YearWindow::showInCalendar()
 
 void YearWindow::printYear()
 {
+    if (m_gridGone)
+        return;
     fresh();
     PrintPage paper;
     paper.docName = QString::number(m_focus.year);
@@ -484,7 +498,7 @@ void YearWindow::printYear()
 
 QRect YearWindow::dayRect(const engine::Date &day) const
 {
-    if (day.year != m_focus.year)
+    if (day.year != m_focus.year || m_gridGone)
         return {};
     fresh();
     const int n = yearCellOf(day, m_grid.calendarSystem());
@@ -493,6 +507,8 @@ QRect YearWindow::dayRect(const engine::Date &day) const
 
 QString YearWindow::dayText(const engine::Date &day) const
 {
+    if (m_gridGone)
+        return {};
     QString facts = DayFacts::text(day, m_grid.today(), m_grid.chosenDay(), m_grid.calendarSystem());
     // The day's holidays first, as the grid's cells say them.
     fresh();
@@ -553,7 +569,6 @@ void YearWindow::paintEvent(QPaintEvent *)
 {
     fresh();
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     m_module.paintYear(painter, QRectF(rect().adjusted(margin, margin, -margin, -margin)), m_page);
 }
 
@@ -571,6 +586,8 @@ void YearWindow::focusInEvent(QFocusEvent *event)
 
 void YearWindow::keyPressEvent(QKeyEvent *event)
 {
+    if (m_gridGone)
+        return;
     const engine::CalendarSystem &calendar = m_grid.calendarSystem();
     const auto move = [&](int days) {
         const std::optional<engine::Date> day = days == 1    ? calendar.nextDay(m_focus)

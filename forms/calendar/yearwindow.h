@@ -107,5 +107,8 @@ private:
     mutable bool m_stale = true;
     engine::Date m_focus;
     int m_partialWheel = 0;
+    // The calendar window went (unloaded): nothing of it is read any more,
+    // and this window goes with the next turn of the event loop.
+    bool m_gridGone = false;
     std::unique_ptr<Accessibles> m_accessibles;
 };

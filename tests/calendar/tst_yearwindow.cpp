@@ -296,6 +296,30 @@ private slots:
         QCOMPARE(f.shownYear(), 2026);
     }
 
+    // The calendar unloaded (its frame closed): the year window goes with
+    // it at once, and a screen reader still holding one of its days reads
+    // nothing of the calendar that is gone.
+    void goesWithTheCalendar()
+    {
+        testing::ProgramDoubles d;
+        Form1 &f = testing::shownCalendar();
+        f.text1[9]->setFocus();
+        QPointer<YearWindow> w = pressCtrlY(f);
+        QVERIFY(w);
+        QAccessibleInterface *day = accessibleOf(w)->child(5)->child(14);
+        QVERIFY(day->text(QAccessible::Description).startsWith(QStringLiteral("Monday, 15 June 2026")));
+        f.Unload();
+        // The calendar's controls go with the next turn of the event loop, and the year window after them.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (w) {
+            QVERIFY(!w->isVisible());
+            QCOMPARE(day->text(QAccessible::Description), QString());
+            QTest::keyClick(w, Qt::Key_Return);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QVERIFY(!w);
+    }
+
     // Four months across three rows in a wide window, three across four in
     // a tall one, six across two in a very wide one: the tables as a screen
     // reader finds them on the screen, the same size and evenly spaced.

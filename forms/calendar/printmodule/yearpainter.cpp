@@ -2,11 +2,16 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QPolygonF>
+#include <QStaticText>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -68,20 +73,26 @@ double cellWidthIn(const QSizeF &size, const YearPage &page, const Layout &layou
     return std::min(size.width() / units.width(), size.height() / (units.height() * cellRatio));
 }
 
-// The largest pixel size at which `text` stays within `width`, up to `most`.
-double fittingSize(QFont font, const QString &text, double width, double most)
-{
-    font.setPixelSize(100);
-    const double wide = QFontMetricsF(font).horizontalAdvance(text);
-    return std::max(1.0, wide > 0 ? std::min(most, 100 * width / wide) : most);
-}
-
 QFont sized(const QString &family, double pixels, bool bold = false)
 {
     QFont font(family);
     font.setPixelSize(std::max(1, static_cast<int>(pixels)));
     font.setBold(bold);
     return font;
+}
+
+// The largest pixel size at which each of `texts` stays within `width`, up
+// to `most`; all measured in one font at one size, which is then scaled.
+template <typename Texts>
+double fittingSize(const QString &family, bool bold, const Texts &texts, double width, double most)
+{
+    const QFontMetricsF metrics(sized(family, 100, bold));
+    double size = most;
+    for (const QString &text : texts) {
+        if (const double wide = metrics.horizontalAdvance(text); wide > 0)
+            size = std::min(size, 100 * width / wide);
+    }
+    return std::max(1.0, size);
 }
 
 // The colours of the printed month (monthsheet.cpp): Sundays red, holidays
@@ -91,36 +102,122 @@ const QColor holidayInk(0xC0, 0x00, 0x00);
 const QColor weekInk(0x00, 0x00, 0xC0);
 const QColor weekShading(224, 224, 224);
 
+// Texts laid out in one font for one painter's transform, kept from one
+// page to the next: a year repeats each day's number twelve times, and the
+// next year's page the same numbers, weekdays and months' names.
+class Texts {
+public:
+    [[nodiscard]] const QFont &font() const { return m_font; }
+    // For `font` on `painter` as it stands: the texts laid out before when
+    // they are the same, else none.
+    Texts &in(const QFont &font, const QPainter &painter)
+    {
+        if (font != m_font || painter.transform() != m_transform) {
+            m_font = font;
+            m_transform = painter.transform();
+            m_texts.clear();
+        }
+        return *this;
+    }
+    QStaticText &operator[](const QString &text)
+    {
+        auto at = m_texts.find(text);
+        if (at == m_texts.end()) {
+            QStaticText laidOut(text);
+            laidOut.setTextFormat(Qt::PlainText);
+            laidOut.prepare(m_transform, m_font);
+            at = m_texts.insert(text, laidOut);
+        }
+        return *at;
+    }
+    QStaticText &operator[](int number) { return (*this)[numberText(number)]; }
+
+private:
+    static const QString &numberText(int number)
+    {
+        static const std::array<QString, 54> numbers = [] {
+            std::array<QString, 54> texts;
+            for (std::size_t n = 0; n < texts.size(); ++n)
+                texts[n] = QString::number(n);
+            return texts;
+        }();
+        return numbers[static_cast<std::size_t>(std::clamp(number, 0, 53))];
+    }
+
+    QFont m_font;
+    QTransform m_transform;
+    QHash<QString, QStaticText> m_texts;
+};
+
+// The texts of the page's parts: the days' numbers, the weeks', the
+// weekdays and the months' names.
+struct PageTexts {
+    Texts days;
+    Texts weeks;
+    Texts weekdays;
+    Texts months;
+};
+
+PageTexts &pageTexts()
+{
+    static PageTexts texts;
+    return texts;
+}
+
+// `text` in the middle of `box`, in the painter's font, on whole units (a
+// screen's pixels): text placed between pixels is drawn from glyphs
+// rendered anew for each fraction.
+void drawCentred(QPainter &painter, const QRectF &box, QStaticText &text)
+{
+    const QSizeF size = text.size();
+    painter.drawStaticText(
+        QPointF(std::round(box.center().x() - size.width() / 2), std::round(box.center().y() - size.height() / 2)),
+        text);
+}
+
+// The pen changed only when the colour does: most days are black.
+void ink(QPainter &painter, const QColor &colour)
+{
+    if (painter.pen().style() == Qt::NoPen || painter.pen().color() != colour)
+        painter.setPen(colour);
+}
+
 struct DayFonts {
-    QFont plain;
+    Texts &plain;
     QFont today;
 };
 
 // One day in its cell, column 0 Monday ... 6 Sunday: the number in the
 // middle, the marks around it. Every mark of a day is drawn here.
-void paintDay(QPainter &painter, const QRectF &cell, const YearDay &day, int column, const DayFonts &fonts,
+void paintDay(QPainter &painter, const QRectF &cell, const YearDay &day, int column, DayFonts &fonts,
               const YearPage &page)
 {
     if (day.day == 0)
         return;
     const double h = cell.height();
     const double line = std::max(1.0, h / 16);
-    const QColor ink = day.dayOff ? holidayInk : column == 6 ? sundayInk : QColor(Qt::black);
-    const QString text = QString::number(day.day);
-    const QFont &font = day.today ? fonts.today : fonts.plain;
-    painter.setFont(font);
-    painter.setPen(ink);
-    painter.drawText(cell, Qt::AlignCenter, text);
-    painter.setPen(Qt::NoPen);
+    const QColor colour = day.dayOff ? holidayInk : column == 6 ? sundayInk : QColor(Qt::black);
+    ink(painter, colour);
     if (day.today) {
-        // A bar under the number, as the calendar window marks today.
-        const QFontMetricsF metrics(font);
+        // Bold, with a bar under it, as the calendar window marks today.
+        const QString text = QString::number(day.day);
+        painter.setFont(fonts.today);
+        painter.drawText(cell, Qt::AlignCenter, text);
+        painter.setFont(fonts.plain.font());
+        const QFontMetricsF metrics(fonts.today);
         const double width = metrics.horizontalAdvance(text);
         const double baseline = cell.center().y() - metrics.height() / 2 + metrics.ascent();
-        painter.fillRect(QRectF(cell.center().x() - width / 2, baseline + line, width, line), ink);
+        painter.fillRect(QRectF(cell.center().x() - width / 2, baseline + line, width, line), colour);
+    } else {
+        drawCentred(painter, cell, fonts.plain[day.day]);
     }
+    if (!day.dayOff && !day.ownDay && !day.chosen && !day.focused)
+        return;
     const double side = h * 0.25;
     const QRectF corner(cell.right() - line - side, cell.top() + line, side, side);
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setRenderHint(QPainter::Antialiasing);
     if (day.dayOff) {
         painter.setBrush(holidayInk);
         painter.drawPolygon(QPolygonF{corner.topLeft(), corner.topRight(), corner.bottomRight()});
@@ -129,17 +226,17 @@ void paintDay(QPainter &painter, const QRectF &cell, const YearDay &day, int col
         painter.setBrush(Qt::black);
         painter.drawEllipse(QRectF(corner.right() - side * 0.8, corner.bottom() + line, side * 0.8, side * 0.8));
     }
-    painter.setBrush(Qt::NoBrush);
-    const auto frame = [&](const QRectF &r, const QColor &colour, double thickness) {
-        painter.fillRect(QRectF(r.left(), r.top(), r.width(), thickness), colour);
-        painter.fillRect(QRectF(r.left(), r.bottom() - thickness, r.width(), thickness), colour);
-        painter.fillRect(QRectF(r.left(), r.top(), thickness, r.height()), colour);
-        painter.fillRect(QRectF(r.right() - thickness, r.top(), thickness, r.height()), colour);
+    const auto frame = [&](const QRectF &r, const QColor &frameColour, double thickness) {
+        painter.fillRect(QRectF(r.left(), r.top(), r.width(), thickness), frameColour);
+        painter.fillRect(QRectF(r.left(), r.bottom() - thickness, r.width(), thickness), frameColour);
+        painter.fillRect(QRectF(r.left(), r.top(), thickness, r.height()), frameColour);
+        painter.fillRect(QRectF(r.right() - thickness, r.top(), thickness, r.height()), frameColour);
     };
     if (day.chosen)
         frame(cell.adjusted(line, line, -line, -line), Qt::black, line);
     if (day.focused && page.onScreen)
         frame(cell, QColor::fromRgba(page.focusColour), std::max(2.0, line));
+    painter.restore();
 }
 
 } // namespace
@@ -192,29 +289,27 @@ void paintYearPage(QPainter &painter, const QRectF &area, const YearPage &page)
     const QString serif = QStringLiteral("Times New Roman");
     const QString sans = QStringLiteral("Arial");
 
-    QFont titleFont(serif);
-    titleFont.setBold(true);
-    titleFont = sized(serif, fittingSize(titleFont, page.title, g.title.width(), titleBand * h * 0.7), true);
+    const QFont titleFont =
+        sized(serif, fittingSize(serif, true, QStringList{page.title}, g.title.width(), titleBand * h * 0.7), true);
     painter.setPen(Qt::black);
     painter.setFont(titleFont);
     painter.drawText(g.title, Qt::AlignCenter, page.title);
 
-    // Every month's name in one size, that of the longest that fits.
-    QFont nameFont(serif);
-    nameFont.setBold(true);
-    double nameSize = nameBand * h * 0.6;
+    // Every month's name in one size, that of the longest that fits; the weekdays likewise.
+    QStringList names;
     for (const YearMonthSheet &month : page.months)
-        nameSize = std::min(nameSize, fittingSize(nameFont, month.name, g.months[0].width() * 0.95, nameSize));
-    nameFont = sized(serif, nameSize, true);
-    QFont headerFont(sans);
-    double headerSize = weekdayBand * h * 0.5;
-    for (const QString &name : page.weekdays)
-        headerSize = std::min(headerSize, fittingSize(headerFont, name, w * 0.9, headerSize));
-    headerFont = sized(sans, headerSize);
-    const DayFonts dayFonts{sized(sans, h * 0.55), sized(sans, h * 0.55, true)};
-    const QFont weekFont = sized(sans, h * 0.4);
-    const QFont weekHeaderFont =
-        sized(sans, fittingSize(headerFont, page.weekHeader, weekColumn * w * 0.9, std::min(headerSize, h * 0.4)));
+        names << month.name;
+    const QFont nameFont =
+        sized(serif, fittingSize(serif, true, names, g.months[0].width() * 0.95, nameBand * h * 0.6), true);
+    const double headerSize = fittingSize(sans, false, page.weekdays, w * 0.9, weekdayBand * h * 0.5);
+    const QFont headerFont = sized(sans, headerSize);
+    PageTexts &texts = pageTexts();
+    DayFonts dayFonts{texts.days.in(sized(sans, h * 0.55), painter), sized(sans, h * 0.55, true)};
+    Texts &weekNumbers = texts.weeks.in(sized(sans, h * 0.4), painter);
+    Texts &weekdays = texts.weekdays.in(headerFont, painter);
+    Texts &monthNames = texts.months.in(nameFont, painter);
+    const QFont weekHeaderFont = sized(sans, fittingSize(sans, false, QStringList{page.weekHeader},
+                                                         weekColumn * w * 0.9, std::min(headerSize, h * 0.4)));
     const double line = std::max(1.0, h / 20);
 
     for (int m = 0; m < 12; ++m) {
@@ -223,13 +318,13 @@ void paintYearPage(QPainter &painter, const QRectF &area, const YearPage &page)
         const QRectF &days = g.days[static_cast<std::size_t>(m)];
         painter.setPen(Qt::black);
         painter.setFont(nameFont);
-        painter.drawText(QRectF(box.left(), box.top(), box.width(), nameBand * h), Qt::AlignCenter, month.name);
+        drawCentred(painter, QRectF(box.left(), box.top(), box.width(), nameBand * h), monthNames[month.name]);
         const double headerTop = days.top() - weekdayBand * h;
         painter.setFont(headerFont);
         for (int column = 0; column < 7; ++column) {
-            painter.setPen(column == 6 ? sundayInk : QColor(Qt::black));
-            painter.drawText(QRectF(days.left() + column * w, headerTop, w, weekdayBand * h), Qt::AlignCenter,
-                             page.weekdays[static_cast<std::size_t>(column)]);
+            ink(painter, column == 6 ? sundayInk : QColor(Qt::black));
+            drawCentred(painter, QRectF(days.left() + column * w, headerTop, w, weekdayBand * h),
+                        weekdays[page.weekdays[static_cast<std::size_t>(column)]]);
         }
         painter.fillRect(QRectF(box.left(), days.top() - line, box.width(), line), Qt::black);
         if (page.weekNumbers) {
@@ -239,15 +334,19 @@ void paintYearPage(QPainter &painter, const QRectF &area, const YearPage &page)
             painter.setFont(weekHeaderFont);
             painter.drawText(QRectF(column.left(), headerTop, column.width() - w * 0.1, weekdayBand * h),
                              Qt::AlignCenter, page.weekHeader);
-            painter.setFont(weekFont);
+            painter.setFont(weekNumbers.font());
             for (int week = 0; week < 6; ++week) {
                 if (const int number = month.weeks[static_cast<std::size_t>(week)])
-                    painter.drawText(QRectF(column.left(), days.top() + week * h, column.width() - w * 0.1, h),
-                                     Qt::AlignCenter, QString::number(number));
+                    drawCentred(painter, QRectF(column.left(), days.top() + week * h, column.width() - w * 0.1, h),
+                                weekNumbers[number]);
             }
         }
-        for (int n = 0; n < 42; ++n)
-            paintDay(painter, g.cellRect(m, n), month.days[static_cast<std::size_t>(n)], n % 7, dayFonts, page);
+        // Column by column, so that the ink changes twice a month, not twice a week.
+        painter.setFont(dayFonts.plain.font());
+        for (int column = 0; column < 7; ++column) {
+            for (int n = column; n < 42; n += 7)
+                paintDay(painter, g.cellRect(m, n), month.days[static_cast<std::size_t>(n)], column, dayFonts, page);
+        }
     }
 
     if (!page.legend.isEmpty()) {
