@@ -4,6 +4,11 @@
 // switches in a submenu, and "Switch date..." for a day the person types.
 // The choice is the grid's (CalendarGrid::chooseCalendar), which remembers
 // it; the window's caption names a calendar other than its own.
+//
+// "Second calendar" beside it: none (the default) or one of the world's
+// calendars, whose dates the day cells show small beside their days, and
+// for the Islamic ones the days their months are moved by, -2 to +2
+// (CalendarGrid::chooseSecondCalendar, remembered too).
 #pragma once
 
 #include <QObject>
@@ -31,6 +36,7 @@ public:
 
 private:
     void fill(QMenu &menu);
+    void fillSecond(QMenu &menu);
 
     CalendarGrid &m_grid;
 };

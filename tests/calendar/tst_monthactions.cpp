@@ -659,7 +659,7 @@ private slots:
         QTest::addColumn<QStringList>("entries");
         const QStringList month{"&Go to date...", "&Edit My Days...", "-",
                                 "&Copy month",    "&Print month...",  "Print pre&view..."};
-        const QStringList help{"-", "&Week numbers", "Ca&lendar", "Holida&ys", "-", "&Help"};
+        const QStringList help{"-", "&Week numbers", "Ca&lendar", "Seco&nd calendar", "Holida&ys", "-", "&Help"};
         QTest::newRow("locked cell") << QStringLiteral("cell 3") << month + help;
         QTest::newRow("weekday header") << QStringLiteral("header") << month + help;
         QTest::newRow("cell that takes notes")
