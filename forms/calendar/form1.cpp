@@ -220,7 +220,8 @@ void Form1::createControls()
     // The second calendar the person chose, shown from the first drawing.
     m_second = engine::worldCalendarNamed(rt::services().preferences->secondCalendar().toStdString());
     m_islamicOffset = rt::services().preferences->islamicOffset();
-    placeCells();
+    if (m_second)
+        placeCells();
     m_weekColumn = new WeekColumn(*this);
     m_weekColumn->setShown(rt::services().preferences->weekNumbers());
     // What each day is, in its cell's tooltip and description.
