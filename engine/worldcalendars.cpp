@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
-#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -516,13 +515,14 @@ std::vector<std::string> cldrNames(std::string_view language, std::initializer_l
 const Names &namesOf(WorldCalendar calendar, std::string_view language)
 {
     constexpr std::array<std::string_view, 6> spoken{"en", "de", "fr", "es", "it", "pt"};
-    const std::string_view lang =
-        std::find(spoken.begin(), spoken.end(), language) != spoken.end() ? language : std::string_view("en");
-    static std::map<std::pair<WorldCalendar, std::string>, Names> read;
-    auto [at, added] = read.try_emplace({calendar, std::string(lang)});
-    if (!added)
-        return at->second;
-    Names &names = at->second;
+    const auto found = std::find(spoken.begin(), spoken.end(), language);
+    const std::string_view lang = found != spoken.end() ? language : spoken[0];
+    const auto languageIndex = static_cast<std::size_t>(found != spoken.end() ? found - spoken.begin() : 0);
+    static std::array<std::optional<Names>, worldCalendars.size() * spoken.size()> read;
+    std::optional<Names> &kept = read[indexOf(calendar) * spoken.size() + languageIndex];
+    if (kept)
+        return *kept;
+    Names &names = kept.emplace();
     // The Islamic calendars' names are CLDR's "islamic" ones (theirs are aliases).
     const char *type = isIslamic(calendar) ? "islamic" : icuTypes[indexOf(calendar)];
     const bool gregorianMonths =
