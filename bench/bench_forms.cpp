@@ -101,6 +101,8 @@ Step drawingStep(bool weekNumbers)
             f.chooseHolidays(QStringLiteral("none"));
         if (f.skyShown())
             f.showSky(false);
+        if (f.secondCalendar())
+            f.chooseSecondCalendar(std::nullopt, 0);
         selectMonth(f, first);
         first = !first;
         return timed([&] { f.go_Click(); });
@@ -110,6 +112,37 @@ Step drawingStep(bool weekNumbers)
 Step drawingStep()
 {
     return drawingStep(false);
+}
+
+// The same months with a second calendar's dates in the cells, each worked
+// out for the drawing: the Umm al-Qura calendar (ICU's conversions) or the
+// Chinese (the table), chosen outside the time.
+Step drawingSecondCalendarStep(engine::WorldCalendar second)
+{
+    Form1 &f = calendar();
+    return [&f, second, first = true]() mutable {
+        if (f.weekNumbersShown())
+            f.showWeekNumbers(false);
+        if (f.calendarName() != QLatin1String("temporia"))
+            f.chooseCalendar(QStringLiteral("temporia"));
+        if (f.holidays().shownCode() != QLatin1String("none"))
+            f.chooseHolidays(QStringLiteral("none"));
+        if (f.secondCalendar() != second)
+            f.chooseSecondCalendar(second, 0);
+        selectMonth(f, first);
+        first = !first;
+        return timed([&] { f.go_Click(); });
+    };
+}
+
+Step drawingUmmAlQuraStep()
+{
+    return drawingSecondCalendarStep(engine::WorldCalendar::IslamicUmmAlQura);
+}
+
+Step drawingChineseStep()
+{
+    return drawingSecondCalendarStep(engine::WorldCalendar::Chinese);
 }
 
 // May 2024 (Labour Day, Ascension Day, Whit Monday) and December 2024
@@ -385,7 +418,7 @@ struct Pair {
 
 void writePairs(int rounds, int calls)
 {
-    const std::array<Pair, 11> pairs{{
+    const std::array<Pair, 13> pairs{{
         {"drawing/bareSetText", drawingStep, bareSetTextStep},
         {"stepByKey/pressButton", stepByKeyStep, pressButtonStep},
         {"stepByKey/clickButton", stepByKeyStep, clickButtonStep},
@@ -393,6 +426,8 @@ void writePairs(int rounds, int calls)
         {"drawingSwitchMonth/drawing", drawingSwitchMonthStep, drawingStep},
         {"drawingHolidays/drawingNoHolidays", drawingHolidaysStep, drawingNoHolidaysStep},
         {"drawingSky/drawing", drawingSkyStep, drawingStep},
+        {"drawingUmmAlQura/drawing", drawingUmmAlQuraStep, drawingStep},
+        {"drawingChinese/drawing", drawingChineseStep, drawingStep},
         {"goToDate/stepByKey", goToDateStep, stepByKeyStep},
         {"goToNextMonth/stepByKey", goToNextMonthStep, stepByKeyStep},
         {"yearOpen/drawing", yearOpenStep, drawingAloneStep},
@@ -467,6 +502,18 @@ static void drawingHolidays(benchmark::State &state)
     run(state, drawingHolidaysStep());
 }
 BENCHMARK(drawingHolidays)->UseManualTime();
+
+static void drawingUmmAlQura(benchmark::State &state)
+{
+    run(state, drawingUmmAlQuraStep());
+}
+BENCHMARK(drawingUmmAlQura)->UseManualTime();
+
+static void drawingChinese(benchmark::State &state)
+{
+    run(state, drawingChineseStep());
+}
+BENCHMARK(drawingChinese)->UseManualTime();
 
 static void goToDate(benchmark::State &state)
 {

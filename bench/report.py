@@ -252,6 +252,9 @@ TEXT_FORMS = [
      "the year 1900 three months across, Monday first; Python's without week numbers"),
     ("temporia --holidays=DE 2026", "temporia --text 2 1900",
      "the days off in Germany in 2026, the country's table read from the program, against a month as text"),
+    ("temporia --facts 11 3 2024", "temporia --text 2 1900",
+     "a day's facts (its date in the eleven world calendars, ICU's included) against a month as text "
+     "(target ≤ 1.30)"),
 ]
 
 # The regions the engine benchmark works out a year of holidays for.
@@ -423,6 +426,11 @@ def main():
         *([pair_row("One drawing with the moon's phases and the seasons shown (July 2024 and February 1900: found on "
                     "their local days, marked and named) vs the same months without", paired["drawingSky/drawing"], 1.1)]
           if "drawingSky/drawing" in paired else []),
+        *([pair_row("One drawing with the Umm al-Qura calendar's dates in the cells (42 conversions by ICU and "
+                    "their texts) vs one without", paired["drawingUmmAlQura/drawing"], 1.25),
+           pair_row("One drawing with the Chinese calendar's dates in the cells (the table of 1900-2100) vs one "
+                    "without", paired["drawingChinese/drawing"], 1.25)]
+          if "drawingUmmAlQura/drawing" in paired else []),
         pair_row("One drawing of October 1582 under the switch of 1582 (1-4, then 15-31; its September in turn) vs "
                  "one drawing in the program's own calendar", paired["drawingSwitchMonth/drawing"], None),
         pair_row("Going to a typed date (the text read by `readDate`, then `chooseDay`: grid drawn, day marked and "

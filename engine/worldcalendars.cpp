@@ -1,12 +1,12 @@
 #include "worldcalendars.h"
 
 #include <unicode/ucal.h>
-#include <unicode/udat.h>
+#include <unicode/ures.h>
 #include <unicode/ustring.h>
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <initializer_list>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -486,15 +486,28 @@ std::string utf8(const UChar *text, int32_t length)
     return out;
 }
 
-std::vector<std::string> symbols(const UDateFormat *format, UDateFormatSymbolType type)
+// The strings at `path` (calendar, name, ...) of the language's CLDR data,
+// else of the root's: ICU's own data, read without a date format (which
+// costs milliseconds to make).
+std::vector<std::string> cldrNames(std::string_view language, std::initializer_list<const char *> path)
 {
     std::vector<std::string> names;
-    const int32_t count = udat_countSymbols(format, type);
-    for (int32_t i = 0; i < count; ++i) {
-        std::array<UChar, 64> name{};
+    for (const std::string &locale : {std::string(language), std::string("root")}) {
         UErrorCode status = U_ZERO_ERROR;
-        const int32_t length = udat_getSymbols(format, type, i, name.data(), name.size(), &status);
-        names.push_back(U_SUCCESS(status) ? utf8(name.data(), std::min<int32_t>(length, name.size())) : std::string());
+        UResourceBundle *bundle = ures_open(nullptr, locale.c_str(), &status);
+        for (const char *key : path)
+            bundle = ures_getByKey(bundle, key, bundle, &status);
+        if (U_SUCCESS(status)) {
+            for (int32_t i = 0; i < ures_getSize(bundle); ++i) {
+                int32_t length = 0;
+                UErrorCode itemStatus = U_ZERO_ERROR;
+                const UChar *name = ures_getStringByIndex(bundle, i, &length, &itemStatus);
+                names.push_back(U_SUCCESS(itemStatus) ? utf8(name, length) : std::string());
+            }
+        }
+        ures_close(bundle);
+        if (!names.empty())
+            break;
     }
     return names;
 }
@@ -502,31 +515,23 @@ std::vector<std::string> symbols(const UDateFormat *format, UDateFormatSymbolTyp
 const Names &namesOf(WorldCalendar calendar, std::string_view language)
 {
     constexpr std::array<std::string_view, 6> spoken{"en", "de", "fr", "es", "it", "pt"};
-    const std::string_view lang =
-        std::find(spoken.begin(), spoken.end(), language) != spoken.end() ? language : std::string_view("en");
-    static std::map<std::pair<WorldCalendar, std::string>, Names> read;
-    auto [at, added] = read.try_emplace({calendar, std::string(lang)});
-    if (!added)
-        return at->second;
-    Names &names = at->second;
-    const auto open = [&](const char *type) {
-        const std::string locale = std::string(lang) + "@calendar=" + type;
-        UErrorCode status = U_ZERO_ERROR;
-        UDateFormat *format = udat_open(UDAT_NONE, UDAT_LONG, locale.c_str(), u"UTC", 3, nullptr, 0, &status);
-        return U_SUCCESS(status) ? format : nullptr;
-    };
+    const auto found = std::find(spoken.begin(), spoken.end(), language);
+    const std::string_view lang = found != spoken.end() ? language : spoken[0];
+    const auto languageIndex = static_cast<std::size_t>(found != spoken.end() ? found - spoken.begin() : 0);
+    static std::array<std::optional<Names>, worldCalendars.size() * spoken.size()> read;
+    std::optional<Names> &kept = read[indexOf(calendar) * spoken.size() + languageIndex];
+    if (kept)
+        return *kept;
+    Names &names = kept.emplace();
+    // The Islamic calendars' names are CLDR's "islamic" ones (theirs are aliases).
+    const char *type = isIslamic(calendar) ? "islamic" : icuTypes[indexOf(calendar)];
     const bool gregorianMonths =
         calendar == WorldCalendar::Buddhist || calendar == WorldCalendar::Japanese || calendar == WorldCalendar::Minguo;
-    if (UDateFormat *format = open(gregorianMonths ? "gregorian" : icuTypes[indexOf(calendar)])) {
-        names.months = symbols(format, UDAT_MONTHS);
-        udat_close(format);
-    }
-    if (gregorianMonths || calendar == WorldCalendar::Chinese) {
-        if (UDateFormat *format = open(icuTypes[indexOf(calendar)])) {
-            names.years = symbols(format, calendar == WorldCalendar::Chinese ? UDAT_CYCLIC_YEARS_WIDE : UDAT_ERAS);
-            udat_close(format);
-        }
-    }
+    names.months = cldrNames(lang, {"calendar", gregorianMonths ? "gregorian" : type, "monthNames", "format", "wide"});
+    if (calendar == WorldCalendar::Chinese)
+        names.years = cldrNames(lang, {"calendar", type, "cyclicNameSets", "years", "format", "abbreviated"});
+    else if (gregorianMonths)
+        names.years = cldrNames(lang, {"calendar", type, "eras", "abbreviated"});
     return names;
 }
 

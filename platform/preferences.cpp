@@ -6,7 +6,9 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <initializer_list>
 #include <utility>
 
@@ -21,6 +23,9 @@ const QString weekNumbersKey = QStringLiteral("calendar/weekNumbers");
 const QString calendarKey = QStringLiteral("calendar/system");
 const QString holidaysKey = QStringLiteral("calendar/holidays");
 const QString skyKey = QStringLiteral("calendar/sky");
+const QString secondCalendarKey = QStringLiteral("calendar/second");
+const QString islamicOffsetKey = QStringLiteral("calendar/islamicOffset");
+constexpr int maxIslamicOffset = 2;
 const QString defaultCalendar = QStringLiteral("temporia");
 
 // "true" and "false" as QSettings writes them; anything else is no answer.
@@ -131,6 +136,37 @@ void Preferences::setHolidaysForThisRun(const QString &code)
     m_holidaysThisRun = code;
 }
 
+QString Preferences::secondCalendar() const
+{
+    load();
+    return m_secondCalendar;
+}
+
+void Preferences::setSecondCalendar(const QString &name)
+{
+    load();
+    if (name == m_secondCalendar)
+        return;
+    m_secondCalendar = name;
+    save();
+}
+
+int Preferences::islamicOffset() const
+{
+    load();
+    return m_islamicOffset;
+}
+
+void Preferences::setIslamicOffset(int days)
+{
+    load();
+    days = std::clamp(days, -maxIslamicOffset, maxIslamicOffset);
+    if (days == m_islamicOffset)
+        return;
+    m_islamicOffset = days;
+    save();
+}
+
 QString Preferences::ownDaysFile() const
 {
     if (m_file.isEmpty())
@@ -170,6 +206,15 @@ void Preferences::load() const
     }
     m_calendar = settings.value(calendarKey).toString().trimmed();
     m_holidays = settings.value(holidaysKey).toString().trimmed();
+    m_secondCalendar = settings.value(secondCalendarKey).toString().trimmed();
+    if (settings.contains(islamicOffsetKey)) {
+        bool isNumber = false;
+        const int days = settings.value(islamicOffsetKey).toInt(&isNumber);
+        if (isNumber && std::abs(days) <= maxIslamicOffset)
+            m_islamicOffset = days;
+        else
+            complain(QStringLiteral("%1: %2 is not -2 to 2; using 0").arg(m_file, islamicOffsetKey));
+    }
     for (const auto &[key, value] : {std::pair{&weekNumbersKey, &m_weekNumbers}, std::pair{&skyKey, &m_sky}}) {
         if (!settings.contains(*key))
             continue;
@@ -200,6 +245,10 @@ void Preferences::save()
         settings.setValue(holidaysKey, m_holidays);
     if (m_sky)
         settings.setValue(skyKey, true);
+    if (!m_secondCalendar.isEmpty())
+        settings.setValue(secondCalendarKey, m_secondCalendar);
+    if (m_islamicOffset != 0)
+        settings.setValue(islamicOffsetKey, m_islamicOffset);
     if (!QDir().mkpath(folder)) {
         complain(
             QStringLiteral("cannot make %1 to keep the preferences in; the change holds for this run").arg(folder));

@@ -50,6 +50,16 @@ public:
     void setHolidays(const QString &code);
     void setHolidaysForThisRun(const QString &code);
 
+    // The second calendar whose dates the calendar's cells show beside the
+    // days, by the name --facts gives it ("hebrew", "islamic-umalqura"), or
+    // empty for none (the default). Kept as written: the calendar window
+    // shows none for a name that names no calendar.
+    [[nodiscard]] QString secondCalendar() const;
+    void setSecondCalendar(const QString &name);
+    // The days the Islamic months are moved by, -2 to +2 (0 by default).
+    [[nodiscard]] int islamicOffset() const;
+    void setIslamicOffset(int days);
+
     // The person's own days (birthdays, pay days), beside the preferences:
     // "days.txt" in the same folder; empty when the preferences are kept in
     // memory only. The program reads it and never writes it.
@@ -72,6 +82,8 @@ private:
     std::optional<QString> m_calendarThisRun;
     mutable QString m_holidays;
     std::optional<QString> m_holidaysThisRun;
+    mutable QString m_secondCalendar;
+    mutable int m_islamicOffset = 0;
     mutable QString m_problem;
 };
 

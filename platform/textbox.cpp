@@ -102,8 +102,9 @@ void TextBox::placeText()
         const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
         left = std::max(0, inside + chosenGap - contents.left() - lineEditMargin);
     }
-    if (textMargins().left() != left)
-        setTextMargins(left, 0, 0, 0);
+    const int bottom = m_secondDateRoom ? secondDateHeight() : 0;
+    if (textMargins().left() != left || textMargins().bottom() != bottom)
+        setTextMargins(left, 0, 0, bottom);
 }
 
 void TextBox::focusInEvent(QFocusEvent *event)
@@ -163,7 +164,8 @@ QRect TextBox::holidayMarkRect() const
 {
     // Inside the chosen frame's place, a pixel clear of it whether it shows
     // or not; the text stands on the left, the first mark's bar below.
-    const int side = std::max(5, qRound(height() * 0.22));
+    // As large with the second date's strip as without it.
+    const int side = std::max(5, qRound((height() - (m_secondDateRoom ? secondDateHeight() : 0)) * 0.22));
     const int inside = chosenThickness() + 1;
     const QRect room = chosenRect().adjusted(inside, inside, -inside, -inside);
     return {room.right() + 1 - side, room.top(), side, side};
@@ -274,17 +276,23 @@ int TextBox::chosenThickness() const
     return markThickness();
 }
 
+int TextBox::markBottom() const
+{
+    // The text stands centred on its line above the second date's strip, as
+    // QLineEdit draws it; the bar starts below the line's descent (digits
+    // end on the baseline), at least two pixels clear of it.
+    const QFontMetrics metrics(font());
+    const QRect inner = contentsRect().adjusted(0, 0, 0, -textMargins().bottom());
+    const int lineTop = inner.top() + (inner.height() - metrics.height() + 1) / 2;
+    return lineTop + metrics.ascent() + std::max(2, metrics.descent()) + markThickness() - 1;
+}
+
 QRect TextBox::markRect() const
 {
-    // The text stands centred on its line, as QLineEdit draws it; the bar
-    // starts below the line's descent (digits end on the baseline), at least
-    // two pixels clear of it, and inside the box's border; inside the chosen
-    // frame too, a pixel clear of it, when that shows.
-    const QFontMetrics metrics(font());
-    const QRect inner = contentsRect();
-    const int lineTop = inner.top() + (inner.height() - metrics.height() + 1) / 2;
+    // Under the text (markBottom), inside the box's border; inside the
+    // chosen frame too, a pixel clear of it, when that shows.
     const int thickness = markThickness();
-    const int top = lineTop + metrics.ascent() + std::max(2, metrics.descent());
+    const int top = markBottom() + 1 - thickness;
     QRect room(border + 1, 0, width() - 2 * (border + 1), height() - border);
     if (m_chosen) {
         const int frame = chosenThickness() + 1;
@@ -346,9 +354,24 @@ void TextBox::paintEvent(QPaintEvent *event)
         painter.fillRect(QRect(ring.left(), ring.top() + w, w, ring.height() - 2 * w), ink);
         painter.fillRect(QRect(ring.right() + 1 - w, ring.top() + w, w, ring.height() - 2 * w), ink);
     }
-    if (!m_marked && !m_chosen && !m_holiday && !m_ownDay && m_skyMark == SkyMark::None)
+    const bool secondDate = m_secondDateRoom && !m_secondDate.isEmpty();
+    if (!m_marked && !m_chosen && !m_holiday && !m_ownDay && m_skyMark == SkyMark::None && !secondDate)
         return;
     QPainter painter(this);
+    if (secondDate) {
+        // Right-aligned on the strip's baseline; shortened where it does not fit ("1 Adar…").
+        const QRect r = secondDateRect();
+        const QFont small = secondDateFont();
+        const QFontMetrics metrics(small);
+        const QString shown = metrics.elidedText(m_secondDate, Qt::ElideRight, r.width());
+        painter.save();
+        painter.setClipRect(r);
+        painter.setFont(small);
+        painter.setPen(palette().color(QPalette::Text));
+        painter.drawText(QPoint(r.right() + 1 - metrics.horizontalAdvance(shown), r.bottom() + 1 - metrics.descent()),
+                         shown);
+        painter.restore();
+    }
     // Text being edited keeps QLineEdit's drawing, its cursor and selection.
     if (m_holiday && !text().isEmpty() && (isReadOnly() || !hasFocus()) && alignment().testFlag(Qt::AlignLeft))
         paintHolidayText(painter);
@@ -381,6 +404,54 @@ void TextBox::paintEvent(QPaintEvent *event)
         painter.fillRect(QRect(frame.left(), frame.top() + t, t, frame.height() - 2 * t), ink);
         painter.fillRect(QRect(frame.right() + 1 - t, frame.top() + t, t, frame.height() - 2 * t), ink);
     }
+}
+
+void TextBox::setSecondDate(const QString &text)
+{
+    if (text == m_secondDate)
+        return;
+    m_secondDate = text;
+    if (m_secondDateRoom)
+        update();
+}
+
+void TextBox::setSecondDateRoom(bool room)
+{
+    if (room == m_secondDateRoom)
+        return;
+    m_secondDateRoom = room;
+    placeText();
+    update();
+}
+
+QFont TextBox::secondDateFont() const
+{
+    // Three quarters of the text's size, never bold (today's text is).
+    QFont small = font();
+    small.setBold(false);
+    if (small.pixelSize() > 0)
+        small.setPixelSize(std::max(6, small.pixelSize() * 3 / 4));
+    else
+        small.setPointSizeF(std::max(5.0, small.pointSizeF() * 0.75));
+    return small;
+}
+
+int TextBox::secondDateHeight() const
+{
+    // The strip's line and a pixel above it, below the bar.
+    return QFontMetrics(secondDateFont()).height() + 2;
+}
+
+QRect TextBox::secondDateRect() const
+{
+    if (!m_secondDateRoom)
+        return {};
+    // Inside the chosen frame's place, a pixel clear of it whether it shows
+    // or not, and a pixel below the bar.
+    const int inside = chosenThickness() + 1;
+    const QRect room = chosenRect().adjusted(inside, inside, -inside, -inside);
+    const int top = markBottom() + 2;
+    return {room.left(), top, room.width(), std::max(0, room.bottom() + 1 - top)};
 }
 
 void TextBox::setForeColor(const QColor &color)

@@ -75,6 +75,23 @@ public:
     // The symbol drawn into `square` on any painter (the printed page).
     static void paintSkyMark(QPainter &painter, const QRectF &square, SkyMark mark, const QColor &ink);
 
+    // A date of another calendar, small in the bottom right corner ("14",
+    // "1 Adar II"), on a strip of its own under the text and the first mark's
+    // bar, inside the chosen frame and clear of the holiday's triangle and
+    // the dot under it. The strip is there while room is made for it (the
+    // text moves up by half of it), so that the boxes of a grid, with a date
+    // or without, keep their text on one line; the box is made taller by
+    // secondDateHeight() to keep its own text where it was.
+    void setSecondDate(const QString &text);
+    [[nodiscard]] QString secondDate() const { return m_secondDate; }
+    void setSecondDateRoom(bool room);
+    [[nodiscard]] bool hasSecondDateRoom() const { return m_secondDateRoom; }
+    [[nodiscard]] int secondDateHeight() const;
+    // Where the date is drawn, right-aligned and shortened to fit, in the
+    // box's own coordinates; empty without the room.
+    [[nodiscard]] QRect secondDateRect() const;
+    [[nodiscard]] QFont secondDateFont() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -86,6 +103,9 @@ protected:
 
 private:
     [[nodiscard]] int markThickness() const;
+    // The bottom edge of the first mark's bar where the text stands (not
+    // moved up by the chosen frame).
+    [[nodiscard]] int markBottom() const;
     // Keeps the text clear of the chosen frame and the focus ring while they show.
     void placeText();
     void describeMarks();
@@ -98,6 +118,8 @@ private:
     bool m_holiday = false;
     bool m_ownDay = false;
     SkyMark m_skyMark = SkyMark::None;
+    bool m_secondDateRoom = false;
+    QString m_secondDate;
     QString m_markDescription;
     QString m_chosenDescription;
 };

@@ -179,6 +179,42 @@ bis zum Tag davor gilt der julianische Kalender:</translation>
         <source>&amp;Moon phases and seasons</source>
         <translation>&amp;Mondphasen und Jahreszeiten</translation>
     </message>
+    <message>
+        <source>Seco&amp;nd calendar</source>
+        <comment>the grid&apos;s menu: a calendar shown beside the days</comment>
+        <translation>&amp;Zweiter Kalender</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <comment>no second calendar</comment>
+        <translation>&amp;Keiner</translation>
+    </message>
+    <message>
+        <source>&amp;Islamic months begin</source>
+        <comment>a submenu: the days the Islamic months are moved by</comment>
+        <translation>Islamische Monate &amp;beginnen</translation>
+    </message>
+    <message>
+        <source>as &amp;reckoned</source>
+        <comment>the Islamic months not moved</comment>
+        <translation>wie &amp;berechnet</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) earlier</source>
+        <comment>the Islamic months begin days before the reckoning</comment>
+        <translation>
+            <numerusform>%n Tag früher</numerusform>
+            <numerusform>%n Tage früher</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) later</source>
+        <comment>the Islamic months begin days after the reckoning</comment>
+        <translation>
+            <numerusform>%n Tag später</numerusform>
+            <numerusform>%n Tage später</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -914,6 +950,11 @@ bis zum Tag davor gilt der julianische Kalender:</translation>
         <comment>the day&apos;s holidays, then what its day is</comment>
         <translation>%1; %2</translation>
     </message>
+    <message>
+        <source>%1; %2: %3</source>
+        <comment>the day&apos;s facts, then another calendar&apos;s name and the day in it</comment>
+        <translation>%1; %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>EngineBrowser</name>
@@ -1036,6 +1077,16 @@ bis zum Tag davor gilt der julianische Kalender:</translation>
         <source>TEMPORIA — %1</source>
         <comment>the caption with the calendar system shown</comment>
         <translation>TEMPORIA — %1</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>the caption: the calendar system shown, the second calendar&apos;s months</comment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>the caption: the second calendar, the months the grid spans</comment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1371,6 +1422,11 @@ bis zum Tag davor gilt der julianische Kalender:</translation>
         <source>%1 (my day)</source>
         <comment>one of the person&apos;s own days, in a list</comment>
         <translation>%1 (mein Tag)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a calendar&apos;s name, then the months of it the month spans</comment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -179,6 +179,42 @@ le calendrier julien vaut jusqu’à la veille&#xa0;:</translation>
         <source>&amp;Moon phases and seasons</source>
         <translation>Phases de la &amp;lune et saisons</translation>
     </message>
+    <message>
+        <source>Seco&amp;nd calendar</source>
+        <comment>the grid&apos;s menu: a calendar shown beside the days</comment>
+        <translation>&amp;Second calendrier</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <comment>no second calendar</comment>
+        <translation>&amp;Aucun</translation>
+    </message>
+    <message>
+        <source>&amp;Islamic months begin</source>
+        <comment>a submenu: the days the Islamic months are moved by</comment>
+        <translation>Les mois musulmans &amp;commencent</translation>
+    </message>
+    <message>
+        <source>as &amp;reckoned</source>
+        <comment>the Islamic months not moved</comment>
+        <translation>comme &amp;calculé</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) earlier</source>
+        <comment>the Islamic months begin days before the reckoning</comment>
+        <translation>
+            <numerusform>%n jour plus tôt</numerusform>
+            <numerusform>%n jours plus tôt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) later</source>
+        <comment>the Islamic months begin days after the reckoning</comment>
+        <translation>
+            <numerusform>%n jour plus tard</numerusform>
+            <numerusform>%n jours plus tard</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -914,6 +950,11 @@ le calendrier julien vaut jusqu’à la veille&#xa0;:</translation>
         <comment>the day&apos;s holidays, then what its day is</comment>
         <translation>%1&#xa0;; %2</translation>
     </message>
+    <message>
+        <source>%1; %2: %3</source>
+        <comment>the day&apos;s facts, then another calendar&apos;s name and the day in it</comment>
+        <translation>%1&#xa0;; %2&#xa0;: %3</translation>
+    </message>
 </context>
 <context>
     <name>EngineBrowser</name>
@@ -1036,6 +1077,16 @@ le calendrier julien vaut jusqu’à la veille&#xa0;:</translation>
         <source>TEMPORIA — %1</source>
         <comment>the caption with the calendar system shown</comment>
         <translation>TEMPORIA — %1</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>the caption: the calendar system shown, the second calendar&apos;s months</comment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>the caption: the second calendar, the months the grid spans</comment>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1371,6 +1422,11 @@ le calendrier julien vaut jusqu’à la veille&#xa0;:</translation>
         <source>%1 (my day)</source>
         <comment>one of the person&apos;s own days, in a list</comment>
         <translation>%1 (mon jour)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a calendar&apos;s name, then the months of it the month spans</comment>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 
 #include "engine/days.h"
 #include "engine/systems.h"
+#include "engine/worldcalendars.h"
 
 #include <QList>
 #include <QString>
@@ -81,6 +82,13 @@ public:
     // remembered; the month shown is marked anew at once.
     [[nodiscard]] virtual bool skyShown() const = 0;
     virtual void showSky(bool shown) = 0;
+
+    // The calendar whose dates the day cells show small beside their days
+    // (none by default), and the days its Islamic months are moved by (-2 to
+    // +2): the person's choice, remembered; the month shown is drawn anew.
+    [[nodiscard]] virtual std::optional<engine::WorldCalendar> secondCalendar() const = 0;
+    [[nodiscard]] virtual int islamicOffset() const = 0;
+    virtual void chooseSecondCalendar(std::optional<engine::WorldCalendar> calendar, int islamicOffset) = 0;
 
 protected:
     ~CalendarGrid() = default;

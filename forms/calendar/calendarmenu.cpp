@@ -2,6 +2,7 @@
 
 #include "calendar/calendargrid.h"
 #include "calendar/calendarnames.h"
+#include "calendar/worlddates.h"
 #include "dispatch.h"
 #include "engine/monthtext.h"
 #include "engine/reforms.h"
@@ -71,6 +72,85 @@ CalendarMenu::CalendarMenu(CalendarGrid &grid)
     auto *menu = new QMenu(tr("Ca&lendar", "the grid's menu: the calendar system"), grid.clientArea());
     connect(menu, &QMenu::aboutToShow, this, [this, menu] { fill(*menu); });
     grid.clientArea()->addAction(menu->menuAction());
+    auto *second =
+        new QMenu(tr("Seco&nd calendar", "the grid's menu: a calendar shown beside the days"), grid.clientArea());
+    connect(second, &QMenu::aboutToShow, this, [this, second] { fillSecond(*second); });
+    grid.clientArea()->addAction(second->menuAction());
+}
+
+void CalendarMenu::fillSecond(QMenu &menu)
+{
+    menu.clear();
+    const std::optional<engine::WorldCalendar> current = m_grid.secondCalendar();
+    const int offset = m_grid.islamicOffset();
+    auto *calendars = new QActionGroup(&menu);
+    auto choice = [&](const QString &text, std::optional<engine::WorldCalendar> calendar) {
+        QAction *action = menu.addAction(text, this, [this, calendar] {
+            rt::dispatch([&] { m_grid.chooseSecondCalendar(calendar, m_grid.islamicOffset()); });
+        });
+        action->setCheckable(true);
+        action->setChecked(calendar == current);
+        calendars->addAction(action);
+    };
+    const QString none = tr("&None", "no second calendar");
+    const QString islamicDays = tr("&Islamic months begin", "a submenu: the days the Islamic months are moved by");
+    choice(none, std::nullopt);
+    menu.addSeparator();
+    // Each calendar by its name, with the first of its letters that no other
+    // item of the menu has as its access key: the names with the fewest
+    // letters choose first, so that "Chinese" still finds one in English.
+    QString taken;
+    for (const QString &text : {none, islamicDays}) {
+        if (const qsizetype at = text.indexOf(QLatin1Char('&')); at >= 0 && at + 1 < text.size())
+            taken += text.at(at + 1).toLower();
+    }
+    std::array<QString, engine::worldCalendars.size()> names;
+    std::array<std::size_t, engine::worldCalendars.size()> order{};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        names[i] = worlddates::calendarName(engine::worldCalendars[i]);
+        order[i] = i;
+    }
+    const auto letters = [](const QString &name) {
+        QString distinct;
+        for (const QChar c : name) {
+            if (c.isLetter() && !distinct.contains(c.toLower()))
+                distinct += c.toLower();
+        }
+        return distinct.size();
+    };
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return letters(names[a]) < letters(names[b]); });
+    for (const std::size_t i : order) {
+        QString &name = names[i];
+        for (qsizetype at = 0; at < name.size(); ++at) {
+            const QChar letter = name.at(at).toLower();
+            if (letter.isLetter() && !taken.contains(letter)) {
+                taken += letter;
+                name.insert(at, QLatin1Char('&'));
+                break;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < names.size(); ++i)
+        choice(names[i], engine::worldCalendars[i]);
+    menu.addSeparator();
+    // Where the months begin by sighting: a day or two off the reckoning.
+    QMenu *days = menu.addMenu(islamicDays);
+    days->setEnabled(current && engine::isIslamic(*current));
+    auto *offsets = new QActionGroup(days);
+    // A month that begins a day earlier puts every date a day on.
+    for (int by = worlddates::maxIslamicOffset; by >= -worlddates::maxIslamicOffset; --by) {
+        const QString text = by == 0 ? tr("as &reckoned", "the Islamic months not moved")
+                             : by > 0
+                                 ? tr("%n day(s) earlier", "the Islamic months begin days before the reckoning", by)
+                                 : tr("%n day(s) later", "the Islamic months begin days after the reckoning", -by);
+        QAction *action = days->addAction(text, this, [this, by] {
+            rt::dispatch([&] { m_grid.chooseSecondCalendar(m_grid.secondCalendar(), by); });
+        });
+        action->setCheckable(true);
+        action->setChecked(by == offset);
+        offsets->addAction(action);
+    }
 }
 
 QString CalendarMenu::captionOf(const QString &name)

@@ -5,6 +5,11 @@
 // then "Moon phases and seasons", which the grid shows or not, remembered.
 // The choice is the grid's (CalendarGrid::chooseCalendar), which remembers
 // it; the window's caption names a calendar other than its own.
+//
+// "Second calendar" beside it: none (the default) or one of the world's
+// calendars, whose dates the day cells show small beside their days, and
+// for the Islamic ones the days their months are moved by, -2 to +2
+// (CalendarGrid::chooseSecondCalendar, remembered too).
 #pragma once
 
 #include <QObject>
@@ -32,6 +37,7 @@ public:
 
 private:
     void fill(QMenu &menu);
+    void fillSecond(QMenu &menu);
 
     CalendarGrid &m_grid;
 };

@@ -1,6 +1,7 @@
 #include "dategoto.h"
 
 #include "calendar/calendargrid.h"
+#include "calendar/worlddates.h"
 #include "engine/calendar.h"
 #include "language.h"
 #include "runtime.h"
@@ -160,6 +161,20 @@ void DateGoto::go()
     const QLocale locale = rt::languageLocale();
     const std::variant<DateInput, QString> read =
         readDate(text, locale, today.year, today.month, today.day, m_grid.calendarSystem());
+    // A date of the second calendar, typed with its month's name ("15 Nisan 5784").
+    if (const std::optional<engine::WorldCalendar> second = m_grid.secondCalendar();
+        second && std::holds_alternative<QString>(read)) {
+        const std::optional<engine::Jdn> jdn =
+            worlddates::readDate(text, *second, rt::language(), m_grid.islamicOffset());
+        if (const std::optional<engine::Date> day = jdn ? m_grid.calendarSystem().dateOf(*jdn) : std::nullopt) {
+            remember(text.trimmed(), {DateInput::Kind::Day, day->year, day->month, day->day, false});
+            m_going = true;
+            m_popup->hide();
+            m_going = false;
+            m_grid.chooseDay(*day);
+            return;
+        }
+    }
     if (const auto *why = std::get_if<QString>(&read)) {
         // Where the person is looking; the text stays for correction.
         rt::services().messages->beep();

@@ -3,7 +3,9 @@
 #include "calendar/calendargrid.h"
 #include "calendar/calendarnames.h"
 #include "calendar/monthholidays.h"
+#include "calendar/worlddates.h"
 #include "engine/easter.h"
+#include "language.h"
 #include "runtime.h"
 
 #include <QAccessible>
@@ -208,6 +210,15 @@ QString DayFacts::cellText(int n) const
     if (day == 0)
         return {};
     QString facts = text({year, month, day}, m_grid.today(), m_grid.chosenDay(), m_grid.calendarSystem());
+    // The day in the second calendar, in full: "Hebrew: 1 Adar II 5784".
+    if (const std::optional<engine::WorldCalendar> second = m_grid.secondCalendar()) {
+        const engine::Jdn jdn = m_grid.calendarSystem().jdn({year, month, day});
+        if (const std::optional<engine::WorldDate> date = worlddates::dateAt(*second, jdn, m_grid.islamicOffset()))
+            facts =
+                QCoreApplication::translate("DayFacts", "%1; %2: %3",
+                                            "the day's facts, then another calendar's name and the day in it")
+                    .arg(facts, worlddates::calendarName(*second), worlddates::inWords(*second, *date, rt::language()));
+    }
     // The day's holidays first: what a person looks the day up for.
     const QString notes = notesText(m_grid.holidays().notesOn(day));
     if (notes.isEmpty())

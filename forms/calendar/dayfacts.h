@@ -9,7 +9,9 @@
 //
 // and in the calendar system the grid shows: the other calendar of Old Style
 // and New Style is the Julian one, or the Gregorian while the grid shows the
-// Julian calendar. Feasts come first ("Easter Sunday: Sunday, 5 April ...").
+// Julian calendar. Feasts come first ("Easter Sunday: Sunday, 5 April ..."),
+// the day in the second calendar the person chose last ("; Hebrew: 1 Adar
+// II 5784").
 //
 // A blank cell says nothing. The text is made when it is asked for, never by
 // a drawing: the tooltip when the cell is about to show it, the description

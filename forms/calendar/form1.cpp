@@ -11,6 +11,7 @@
 #include "calendar/owndays.h"
 #include "calendar/owndaysactions.h"
 #include "calendar/weekcolumn.h"
+#include "calendar/worlddates.h"
 #include "calendar/yearactions.h"
 #include "engine/calendar.h"
 #include "engine/reforms.h"
@@ -102,7 +103,7 @@ void Form1::createControls()
 {
     QWidget *w = client();
     setCaption(QStringLiteral("TEMPORIA"));
-    setClientSize(m_clientWidth, 4755);
+    setClientSize(m_clientWidth, m_clientHeight);
     // Near the frame's top-left corner, leaving the photograph in view.
     setPosition(900, 1395);
 
@@ -218,6 +219,11 @@ void Form1::createControls()
     // The holidays the person chose; read when the first month is drawn.
     m_holidays.choose(rt::services().preferences->holidays());
     m_holidays.showSky(rt::services().preferences->sky());
+    // The second calendar the person chose, shown from the first drawing.
+    m_second = engine::worldCalendarNamed(rt::services().preferences->secondCalendar().toStdString());
+    m_islamicOffset = rt::services().preferences->islamicOffset();
+    if (m_second)
+        placeCells();
     m_weekColumn = new WeekColumn(*this);
     m_weekColumn->setShown(rt::services().preferences->weekNumbers());
     // What each day is, in its cell's tooltip and description.
@@ -314,7 +320,7 @@ int Form1::cellOnOrBefore(int day) const
 void Form1::widenBy(int twips)
 {
     m_clientWidth += twips;
-    setClientSize(m_clientWidth, 4755);
+    setClientSize(m_clientWidth, m_clientHeight);
 }
 
 engine::Date Form1::today() const
@@ -364,10 +370,96 @@ bool Form1::useCalendar(const QString &name)
         m_calendar = *named;
         m_calendarName = name;
     }
-    const QString shown = CalendarMenu::captionOf(m_calendarName);
+    showCaption();
+    return named.has_value();
+}
+
+void Form1::showCaption()
+{
+    QString shown = CalendarMenu::captionOf(m_calendarName);
+    if (!m_secondMonths.isEmpty())
+        shown = shown.isEmpty() ? m_secondMonths
+                                : tr("%1 \u2014 %2", "the caption: the calendar system shown, the second calendar's "
+                                                     "months")
+                                      .arg(shown, m_secondMonths);
     setCaption(shown.isEmpty() ? QStringLiteral("TEMPORIA")
                                : tr("TEMPORIA \u2014 %1", "the caption with the calendar system shown").arg(shown));
-    return named.has_value();
+}
+
+void Form1::chooseSecondCalendar(std::optional<engine::WorldCalendar> calendar, int islamicOffset)
+{
+    islamicOffset = std::clamp(islamicOffset, -worlddates::maxIslamicOffset, worlddates::maxIslamicOffset);
+    rt::services().preferences->setSecondCalendar(
+        calendar ? QString::fromLatin1(engine::worldKey(*calendar).data(),
+                                       static_cast<qsizetype>(engine::worldKey(*calendar).size()))
+                 : QString());
+    rt::services().preferences->setIslamicOffset(islamicOffset);
+    const bool moved = calendar.has_value() != m_second.has_value();
+    m_second = calendar;
+    m_islamicOffset = islamicOffset;
+    if (moved)
+        placeCells();
+    if (m_shownMonth == 0)
+        return;
+    markSecondDates();
+    emit drawn();
+}
+
+void Form1::placeCells()
+{
+    // While there is a second calendar the cells are taller by the date's
+    // strip, and wider, so that a month's name fits beside its first day
+    // ("1 Adar II"); the rows, the week numbers beside them, the headers
+    // over the columns and the window grow with them.
+    const bool room = m_second.has_value();
+    const int taller = room ? text1[0]->secondDateHeight() : 0;
+    const int wider = room ? 240 : 0; // twips
+    const int left = text1[0]->x();
+    for (int n = 0; n < engine::cellCount; ++n) {
+        rt::TextBox *cell = text1[static_cast<std::size_t>(n)];
+        cell->setSecondDateRoom(room);
+        const int row = n / 7;
+        const int column = n % 7;
+        cell->setGeometry(left + rt::px((600 + wider) * column), rt::px(1680 + 480 * row) + taller * row,
+                          rt::px(615 + wider), rt::px(495) + taller);
+    }
+    for (std::size_t i = 0; i < Label1.size(); ++i) {
+        const int column = i == 0 ? 6 : static_cast<int>(i) - 1;
+        Label1[i]->setGeometry(left + rt::px((600 + wider) * column), Label1[i]->y(), rt::px(615 + wider),
+                               Label1[i]->height());
+    }
+    // The grid's right edge stays as far from the window's as the year's selector.
+    const int widen = room ? std::max(0, 240 + 6 * (600 + wider) + 615 + wider + 105 - 5400) : 0;
+    m_clientHeight = 4755 + taller * 6 * rt::twipsPerPixel;
+    widenBy(widen - m_widenedForDates);
+    m_widenedForDates = widen;
+    if (m_weekColumn)
+        m_weekColumn->update();
+}
+
+void Form1::markSecondDates()
+{
+    m_secondMonths.clear();
+    std::optional<engine::WorldDate> first;
+    std::optional<engine::WorldDate> last;
+    const QString language = rt::language();
+    for (int n = 0; n < engine::cellCount; ++n) {
+        rt::TextBox *cell = text1[static_cast<std::size_t>(n)];
+        const int day = dayIn(n);
+        std::optional<engine::WorldDate> date;
+        if (m_second && day != 0)
+            date = worlddates::dateAt(*m_second, m_calendar.jdn({m_shownYear, m_shownMonth, day}), m_islamicOffset);
+        cell->setSecondDate(date ? worlddates::cellText(*m_second, *date, language) : QString());
+        if (date && !first)
+            first = date;
+        if (date)
+            last = date;
+    }
+    if (first)
+        m_secondMonths = tr("%1: %2", "the caption: the second calendar, the months the grid spans")
+                             .arg(worlddates::calendarName(*m_second),
+                                  worlddates::monthsSpanned(*m_second, *first, *last, language));
+    showCaption();
 }
 
 void Form1::chooseCalendar(const QString &name)
@@ -545,6 +637,7 @@ void Form1::draw(const QDate &today)
     markChosen();
     m_holidays.find(m_shownYear, m_shownMonth, m_calendar);
     markHolidays();
+    markSecondDates();
     m_weekColumn->update();
     if (const int cell = cellOnOrBefore(focusDay); cell >= 0)
         text1[static_cast<std::size_t>(cell)]->setFocus(Qt::OtherFocusReason);

@@ -74,6 +74,9 @@ public:
     // holidays; nullptr for none. The rules stay the caller's, and must live
     // until they are replaced; the month shown is marked anew at once.
     void setOwnDays(const engine::HolidayRules *rules);
+    [[nodiscard]] std::optional<engine::WorldCalendar> secondCalendar() const override { return m_second; }
+    [[nodiscard]] int islamicOffset() const override { return m_islamicOffset; }
+    void chooseSecondCalendar(std::optional<engine::WorldCalendar> calendar, int islamicOffset) override;
 
 signals:
     // A month was drawn: by the button, or by a step through the months.
@@ -125,11 +128,19 @@ private:
     [[nodiscard]] int cellOnOrBefore(int day) const;
     // Reads the person's own days, follows their file, and offers it in the grid's menu.
     void useOwnDays();
+    // Writes the second calendar's dates into the day cells of the month
+    // shown, the cells made taller for them while there is one, and names
+    // its months in the caption.
+    void markSecondDates();
+    void placeCells();
+    void showCaption();
 
     int m_shownYear = 0;
-    int m_shownMonth = 0;     // 1-12 once drawn
-    QDate m_today;            // as of the last drawing, or the last change of the date
-    int m_clientWidth = 5400; // twips
+    int m_shownMonth = 0;      // 1-12 once drawn
+    QDate m_today;             // as of the last drawing, or the last change of the date
+    int m_clientWidth = 5400;  // twips
+    int m_clientHeight = 4755; // twips, taller with a second calendar
+    int m_widenedForDates = 0; // twips the window was widened by for a second calendar
     WeekColumn *m_weekColumn = nullptr;
     std::optional<engine::Date> m_chosen;
     engine::CalendarSystem m_calendar;
@@ -138,4 +149,7 @@ private:
     int m_focusDay = 0;           // the day the drawing under way puts the focus on (0: the one it is on)
     OwnDays *m_ownDays = nullptr;
     MonthHolidays m_holidays;
+    std::optional<engine::WorldCalendar> m_second;
+    int m_islamicOffset = 0;
+    QString m_secondMonths; // the second calendar's months the grid spans, for the caption
 };

@@ -118,8 +118,11 @@ void MonthActions::copyMonth()
     auto *data = new QMimeData;
     // With the month's holidays and the person's own days, as the grid marks them.
     const std::vector<DayNote> &notes = m_grid.holidays().notes();
-    data->setText(monthPlainText(year, month, options.weekNumbers, options.calendar, notes));
-    data->setHtml(monthHtml(year, month, options.weekNumbers, options.calendar, notes));
+    // And the second calendar's dates, as the cells show them.
+    const SecondDates second =
+        secondDatesOf(year, month, options.calendar, m_grid.secondCalendar(), m_grid.islamicOffset());
+    data->setText(monthPlainText(year, month, options.weekNumbers, options.calendar, notes, second));
+    data->setHtml(monthHtml(year, month, options.weekNumbers, options.calendar, notes, second));
     QApplication::clipboard()->setMimeData(data);
 }
 
@@ -151,8 +154,10 @@ void MonthActions::printPage(bool preview)
     // Seven columns are wider than six weeks are high.
     page.landscape = true;
     // The holidays of the month being printed, whatever the grid shows by the time the page is drawn.
-    page.paint = [this, year, month, notes = m_grid.holidays().notes()](QPainter &painter, const QRect &area) {
-        paintMonth(painter, area, year, month, m_grid.weekNumbersShown(), m_grid.calendarSystem(), notes);
+    page.paint = [this, year, month, notes = m_grid.holidays().notes(),
+                  second = secondDatesOf(year, month, m_grid.calendarSystem(), m_grid.secondCalendar(),
+                                         m_grid.islamicOffset())](QPainter &painter, const QRect &area) {
+        paintMonth(painter, area, year, month, m_grid.weekNumbersShown(), m_grid.calendarSystem(), notes, second);
     };
     page.failed = [title = page.docName](const QString &printer, const QString &file) {
         rt::MsgBox(file.isEmpty() ? tr("%1 could not be printed on the printer %2.").arg(title, printer)

@@ -1,6 +1,7 @@
 #include "monthsheet.h"
 
 #include "calendar/calendarnames.h"
+#include "calendar/worlddates.h"
 #include "colours.h"
 #include "engine/monthtext.h"
 #include "language.h"
@@ -127,10 +128,62 @@ QStringList listLines(const std::vector<DayNote> &notes)
     return lines;
 }
 
+// The second calendar's lines under the text: the month's first day and the
+// days its months begin on.
+QStringList secondLines(const SecondDates &second)
+{
+    QStringList lines;
+    if (second.title.isEmpty())
+        return lines;
+    lines << second.title;
+    bool first = true;
+    for (int day = 1; day < static_cast<int>(second.full.size()); ++day) {
+        const auto at = static_cast<std::size_t>(day);
+        if (second.full[at].isEmpty() || !(first || second.monthBegins[at]))
+            continue;
+        lines << QStringLiteral("%1  %2").arg(day, 2).arg(second.full[at]);
+        first = false;
+    }
+    return lines;
+}
+
 } // namespace
 
+SecondDates secondDatesOf(int year, int month, const engine::CalendarSystem &calendar,
+                          std::optional<engine::WorldCalendar> second, int islamicOffset)
+{
+    SecondDates dates;
+    if (!second)
+        return dates;
+    const QString language = rt::language();
+    const engine::MonthDays days = calendar.monthDays(year, month);
+    std::optional<engine::WorldDate> first;
+    std::optional<engine::WorldDate> last;
+    for (int day = 1; day <= days.length; ++day) {
+        if (!days.has(day))
+            continue;
+        const std::optional<engine::WorldDate> date =
+            worlddates::dateAt(*second, calendar.jdn({year, month, day}), islamicOffset);
+        if (!date)
+            continue;
+        const auto at = static_cast<std::size_t>(day);
+        dates.cell[at] = worlddates::cellText(*second, *date, language);
+        dates.full[at] = worlddates::inWords(*second, *date, language);
+        dates.monthBegins[at] = date->day == 1;
+        if (!first)
+            first = date;
+        last = date;
+    }
+    if (first)
+        dates.title =
+            QCoreApplication::translate("MonthSheet", "%1: %2",
+                                        "a calendar's name, then the months of it the month spans")
+                .arg(worlddates::calendarName(*second), worlddates::monthsSpanned(*second, *first, *last, language));
+    return dates;
+}
+
 QString monthHtml(int year, int month, bool weekNumbers, const engine::CalendarSystem &calendar,
-                  const std::vector<DayNote> &notes)
+                  const std::vector<DayNote> &notes, const SecondDates &second)
 {
     const engine::MonthWeeks m = engine::monthWeeks(year, month, calendar);
     // The week column shaded and in smaller type, as on the printed page.
@@ -139,7 +192,9 @@ QString monthHtml(int year, int month, bool weekNumbers, const engine::CalendarS
     QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n"
                                   "<tr><th colspan=\"%1\">%2</th></tr>\n<tr>")
                        .arg(weekNumbers ? 8 : 7)
-                       .arg(titleOf(year, month));
+                       .arg(second.title.isEmpty() ? titleOf(year, month)
+                                                   : QStringLiteral("%1<br><small>%2</small>")
+                                                         .arg(titleOf(year, month), second.title.toHtmlEscaped()));
     if (weekNumbers)
         html += QStringLiteral("<th class=\"week\"%1>%2</th>").arg(weekStyle, weekHeader());
     for (int column = 0; column < 7; ++column)
@@ -153,19 +208,25 @@ QString monthHtml(int year, int month, bool weekNumbers, const engine::CalendarS
                         .arg(isoWeekOf(m, week, calendar));
         for (int column = 0; column < 7; ++column) {
             const int day = m.dayAt(week, column);
+            // The second calendar's date under the day, small.
+            const QString under = day == 0 || second.cell[static_cast<std::size_t>(day)].isEmpty()
+                                      ? QString()
+                                      : QStringLiteral("<br><small>%1</small>")
+                                            .arg(second.cell[static_cast<std::size_t>(day)].toHtmlEscaped());
             if (day == 0)
                 html += QStringLiteral("<td></td>");
             else if (isDayOff(notes, day))
-                html += QStringLiteral("<td align=\"right\" style=\"color:%1\"><b>%2</b></td>")
+                html += QStringLiteral("<td align=\"right\" style=\"color:%1\"><b>%2</b>%3</td>")
                             .arg(holidayInk().name())
-                            .arg(day);
+                            .arg(day)
+                            .arg(under);
             else
-                html += QStringLiteral("<td align=\"right\">%1</td>").arg(day);
+                html += QStringLiteral("<td align=\"right\">%1%2</td>").arg(day).arg(under);
         }
         html += QStringLiteral("</tr>\n");
     }
     html += QStringLiteral("</table>\n");
-    if (const QStringList lines = listLines(notes); !lines.isEmpty()) {
+    if (const QStringList lines = listLines(notes) + secondLines(second); !lines.isEmpty()) {
         QStringList escaped;
         for (const QString &line : lines)
             escaped << line.trimmed().toHtmlEscaped();
@@ -175,7 +236,7 @@ QString monthHtml(int year, int month, bool weekNumbers, const engine::CalendarS
 }
 
 void paintMonth(QPainter &painter, const QRect &page, int year, int month, bool weekNumbers,
-                const engine::CalendarSystem &calendar, const std::vector<DayNote> &notes)
+                const engine::CalendarSystem &calendar, const std::vector<DayNote> &notes, const SecondDates &second)
 {
     const engine::MonthWeeks m = engine::monthWeeks(year, month, calendar);
     painter.save();
@@ -206,10 +267,20 @@ void paintMonth(QPainter &painter, const QRect &page, int year, int month, bool 
     const QRectF titleBand(corner, QSizeF(columns * cellWidth, cellHeight));
     QFont titleFont(QStringLiteral("Times New Roman"));
     titleFont.setBold(true);
+    // With a second calendar, its months under the title, in the band's lower third.
+    const QRectF titleLine = second.title.isEmpty() ? titleBand : titleBand.adjusted(0, 0, 0, -titleBand.height() / 3);
     titleFont.setPixelSize(
-        fittingSize(titleFont, title, titleBand.width() * 0.9, static_cast<int>(titleBand.height() * 0.6)));
+        fittingSize(titleFont, title, titleLine.width() * 0.9, static_cast<int>(titleBand.height() * 0.55)));
     painter.setFont(titleFont);
-    painter.drawText(titleBand, Qt::AlignCenter, title);
+    painter.drawText(titleLine, Qt::AlignCenter, title);
+    if (!second.title.isEmpty()) {
+        QFont subtitleFont(QStringLiteral("Arial"));
+        subtitleFont.setPixelSize(fittingSize(subtitleFont, second.title, titleBand.width() * 0.9,
+                                              static_cast<int>(titleBand.height() * 0.22)));
+        painter.setFont(subtitleFont);
+        painter.drawText(QRectF(titleBand.left(), titleLine.bottom(), titleBand.width(), titleBand.height() / 3),
+                         Qt::AlignHCenter | Qt::AlignTop, second.title);
+    }
     const QPointF origin(daysLeft, titleBand.bottom());
 
     QFont headerFont(QStringLiteral("Arial"));
@@ -299,6 +370,16 @@ void paintMonth(QPainter &painter, const QRect &page, int year, int month, bool 
                 if (const rt::TextBox::SkyMark sky = skyMarkOn(notes, day); sky != rt::TextBox::SkyMark::None)
                     rt::TextBox::paintSkyMark(painter, corner.translated(-side * 1.3, 0), sky, Qt::black);
                 painter.setBrush(Qt::NoBrush);
+                // The second calendar's date in the bottom right corner, half the day's size.
+                if (const QString &date = second.cell[static_cast<std::size_t>(day)]; !date.isEmpty()) {
+                    QFont small = dayFont;
+                    small.setPixelSize(std::max(1, dayFont.pixelSize() / 2));
+                    const QRectF room = cell.adjusted(padding, padding, -padding, -padding / 2);
+                    painter.setFont(small);
+                    painter.setPen(QColor(Qt::black));
+                    painter.drawText(room, Qt::AlignRight | Qt::AlignBottom,
+                                     QFontMetricsF(small).elidedText(date, Qt::ElideRight, room.width()));
+                }
             }
         }
     }
@@ -322,7 +403,7 @@ void paintMonth(QPainter &painter, const QRect &page, int year, int month, bool 
 }
 
 QString monthPlainText(int year, int month, bool weekNumbers, const engine::CalendarSystem &calendar,
-                       const std::vector<DayNote> &notes)
+                       const std::vector<DayNote> &notes, const SecondDates &second)
 {
     engine::TextOptions options;
     options.weekNumbers = weekNumbers;
@@ -346,6 +427,8 @@ QString monthPlainText(int year, int month, bool weekNumbers, const engine::Cale
     }
     QString text = QString::fromStdString(engine::monthText(year, month, options));
     if (const QStringList lines = listLines(notes); !lines.isEmpty())
+        text += QLatin1Char('\n') + lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    if (const QStringList lines = secondLines(second); !lines.isEmpty())
         text += QLatin1Char('\n') + lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
     return text;
 }

@@ -60,6 +60,13 @@ void WeekColumn::setShown(bool shown)
 
 void WeekColumn::update()
 {
+    // Beside the rows, however tall they are (a second calendar makes them taller).
+    for (int r = 0; r < 6; ++r) {
+        rt::Label *label = m_rows[static_cast<std::size_t>(r)];
+        const QRect cell = m_grid.dayCell(7 * r)->geometry();
+        if (label->y() != cell.y() || label->height() != cell.height())
+            label->setGeometry(label->x(), cell.y(), label->width(), cell.height());
+    }
     if (!m_shown || m_grid.shownMonth() == 0)
         return;
     const int year = m_grid.shownYear();

@@ -1,6 +1,8 @@
 #include "worlddates.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
+#include <QStringList>
 
 #include <array>
 
@@ -48,14 +50,30 @@ constexpr Text monthsInYearText =
 constexpr Text monthsAcrossYearsText = QT_TRANSLATE_NOOP3(
     "WorldDates", "%1 %2 – %3 %4", "the months spanned across two years: a month and its year, twice");
 
+// Without a function that translates, in English.
 QString say(Translate translate, const Text &text)
 {
-    return translate(context, text.source, text.comment);
+    return translate ? translate(context, text.source, text.comment) : QString::fromUtf8(text.source);
 }
 
 QString fromUtf8(const std::string &text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Letters and digits alone, in lower case and without their accents and
+// marks, one blank between words: "Shaʻban" and "shaban" are one name.
+QString folded(const QString &text)
+{
+    QString out;
+    for (const QChar c : text.normalized(QString::NormalizationForm_KD)) {
+        // The ʻ of "Shaʻban" is a letter too, of those that mark the others.
+        if (c.isLetterOrNumber() && c.category() != QChar::Letter_Modifier)
+            out += c.toLower();
+        else if (c.isSpace() && !out.isEmpty() && !out.endsWith(QLatin1Char(' ')))
+            out += QLatin1Char(' ');
+    }
+    return out.trimmed();
 }
 
 bool sameYear(const engine::WorldDate &a, const engine::WorldDate &b)
@@ -158,6 +176,53 @@ QString monthsSpanned(engine::WorldCalendar calendar, const engine::WorldDate &f
         return say(translate, monthsInYearText).arg(from, to, lastYear);
     return say(translate, monthsAcrossYearsText)
         .arg(from, yearText(calendar, first, language, translate), to, lastYear);
+}
+
+std::optional<engine::Jdn> readDate(const QString &text, engine::WorldCalendar calendar, const QString &language,
+                                    int islamicOffset, Translate translate)
+{
+    if (calendar == engine::WorldCalendar::Buddhist || calendar == engine::WorldCalendar::Japanese
+        || calendar == engine::WorldCalendar::Minguo)
+        return std::nullopt;
+    // Two numbers, the day and the year (the year first when it has three
+    // digits or more and the day not), and the month's name between, before
+    // or after them; the words Spanish, Portuguese and Italian join them with
+    // left out.
+    QStringList numbers;
+    QStringList words;
+    static const QRegularExpression separators(QStringLiteral("[\\s,.]+"));
+    for (const QString &part : text.split(separators, Qt::SkipEmptyParts)) {
+        bool isNumber = false;
+        part.toInt(&isNumber);
+        if (isNumber && part.size() <= 6)
+            numbers << part;
+        else if (const QString word = folded(part); !word.isEmpty() && word != QLatin1String("de")
+                                                    && word != QLatin1String("del") && word != QLatin1String("di"))
+            words << word;
+    }
+    if (numbers.size() != 2 || words.isEmpty())
+        return std::nullopt;
+    const bool yearFirst = numbers[0].size() >= 3 && numbers[1].size() <= 2;
+    const int day = numbers[yearFirst ? 1 : 0].toInt();
+    const int year = numbers[yearFirst ? 0 : 1].toInt();
+    const QString month = words.join(QLatin1Char(' '));
+    // The year's months by their names, in the language and in English.
+    const bool chinese = calendar == engine::WorldCalendar::Chinese;
+    engine::WorldDate date{year, 1, day, false, chinese ? year : 0};
+    const int months = engine::worldMonthsInYear(calendar, date);
+    for (const QString &lang : {language, QStringLiteral("en")}) {
+        for (date.month = 1; date.month <= std::min(months, 13); ++date.month) {
+            for (const bool leap : {false, true}) {
+                if (leap && !chinese)
+                    continue;
+                date.leapMonth = leap;
+                const QString name = monthName(calendar, date, lang, lang == language ? translate : nullptr);
+                if (!name.isEmpty() && folded(name) == month)
+                    return dayOf(calendar, date, islamicOffset);
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace worlddates

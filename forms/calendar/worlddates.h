@@ -23,7 +23,8 @@
 
 namespace worlddates {
 
-// As QCoreApplication::translate takes them: context, text, disambiguation.
+// As QCoreApplication::translate takes them: context, text, disambiguation
+// (nullptr: in English).
 using Translate = QString (*)(const char *context, const char *source, const char *disambiguation);
 [[nodiscard]] QString windowsTranslate(const char *context, const char *source, const char *disambiguation);
 
@@ -69,5 +70,16 @@ inline constexpr int maxIslamicOffset = 2;
 [[nodiscard]] QString monthsSpanned(engine::WorldCalendar calendar, const engine::WorldDate &first,
                                     const engine::WorldDate &last, const QString &language,
                                     Translate translate = windowsTranslate);
+
+// The day a date of `calendar` typed with its month's name names: "15 Nisan
+// 5784", "1. Ramadan 1445", "1 de ramadán de 1445", "Nisan 15, 5784", "1 leap
+// Sixth Month 1987" (the Chinese year as the Gregorian year it begins in);
+// the names in `language` or in English, in any case, accents and marks
+// aside ("shaban" for "Shaʻban"). None for any other text, a date the
+// calendar has not got, and the Buddhist, Japanese and Minguo years, whose
+// months are the Gregorian ones.
+[[nodiscard]] std::optional<engine::Jdn> readDate(const QString &text, engine::WorldCalendar calendar,
+                                                  const QString &language, int islamicOffset = 0,
+                                                  Translate translate = windowsTranslate);
 
 } // namespace worlddates

@@ -22,7 +22,9 @@ switch, without the splash, and reads every day cell of that first month with
 no key pressed: each says what its day is (the 4th and the 15th, either side
 of the gap, among them), however the accessibility bus and the first drawing
 were ordered. Then, with Germany's holidays chosen in the preferences, it
-goes to 3 October 1990 with Ctrl+G and hears the holiday named before the date.
+goes to 3 October 1990 with Ctrl+G and hears the holiday named before the date;
+and with the Hebrew calendar chosen as the second, goes to "15 Nisan 5784" with
+Ctrl+G and hears that day's date in both calendars.
 
 With --year it starts the program on 31 December 2026 with the year at a
 glance open (--year), reads the names of its twelve tables, moves the focus
@@ -153,10 +155,11 @@ def inner(program, part):
     if part == "--year":
         arguments = ["--no-splash", "--year", "31", "12", "2026"]
     if part == "--first-month":
-        # Germany's public holidays, as the person chose them before.
+        # Germany's public holidays and the Hebrew calendar beside the days,
+        # as the person chose them before.
         os.makedirs(os.path.join(config, "temporia"))
         with open(os.path.join(config, "temporia", "temporia.conf"), "w", encoding="utf-8") as conf:
-            conf.write("[General]\nversion=1\n\n[calendar]\nholidays=DE\n")
+            conf.write("[General]\nversion=1\n\n[calendar]\nholidays=DE\nsecond=hebrew\n")
     proc = subprocess.Popen([program, *arguments], env=env)
     try:
         if part == "--browser":
@@ -320,6 +323,26 @@ def read_the_first_month(pyatspi, proc):
                 node = focused()
                 raise Failure(f"3 October 1990 is described as {node.description if node else None!r}") from None
     print(f'pressed Ctrl+G, typed "3 October 1990" and Enter: heard {focused().description!r}')
+
+    # A date of the second calendar, typed with its month's name.
+    hebrew = "Tuesday, 23 April 2024, "
+    for attempt in range(3):
+        wait_for("the focus on a cell", on_cell, seconds=5)
+        key("ctrl+g")
+        try:
+            wait_for("the date field to take the focus", lambda: not on_cell(), seconds=5)
+            typed("15 Nisan 5784")
+            key("Return")
+            wait_for("15 Nisan 5784 described in both calendars",
+                     lambda: on_cell() and focused().description.startswith(hebrew)
+                     and focused().description.endswith("; Hebrew: 15 Nisan 5784"), seconds=10)
+            break
+        except Failure:
+            key("Escape")
+            if attempt == 2:
+                node = focused()
+                raise Failure(f"15 Nisan 5784 is described as {node.description if node else None!r}") from None
+    print(f'pressed Ctrl+G, typed "15 Nisan 5784" and Enter: heard {focused().description!r}')
     return 0
 
 

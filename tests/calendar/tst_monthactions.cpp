@@ -651,6 +651,30 @@ private slots:
         f.setOwnDays(nullptr);
     }
 
+    // With a second calendar, the printed page has its dates in the cells,
+    // under the days, and its months under the title, as words on the page.
+    void printCarriesTheSecondDates()
+    {
+        Fixture fx;
+        Form1 &f = testing::shownCalendar();
+        f.chooseSecondCalendar(engine::WorldCalendar::Hebrew, 0);
+        f.showMonth(2024, 3);
+        f.text1[10]->setFocus();
+        QTest::keyClick(f.text1[10], Qt::Key_P, Qt::ControlModifier);
+        const PrintedPage page = readPage(fx.dialogs.file);
+        QCOMPARE(page.pages, 1);
+        // Friday 1 March is 21 Adar I, Monday 11 March 1 Adar II.
+        QCOMPARE(page.text(1, 4), QStringLiteral("1 21"));
+        QCOMPARE(page.text(3, 0), QStringLiteral("11 1 Adar II"));
+        // The title's two lines, word by word, whatever their order.
+        QStringList title = PrintedPage::join(page.title).split(QLatin1Char(' '));
+        QStringList expected = QStringLiteral("March 2024 Hebrew: Adar I \u2013 Adar II 5784").split(QLatin1Char(' '));
+        title.sort();
+        expected.sort();
+        QCOMPARE(title, expected);
+        f.chooseSecondCalendar(std::nullopt, 0);
+    }
+
     // On the cells and the weekday headers, in place of a text box's own menu;
     // the window's commands (going to a date, the own days, the year) first.
     void contextMenuOffersCopyAndPrint_data()
@@ -659,7 +683,7 @@ private slots:
         QTest::addColumn<QStringList>("entries");
         const QStringList month{"&Go to date...", "&Edit My Days...", "Yea&r at a glance", "-",
                                 "&Copy month",    "&Print month...",  "Print pre&view..."};
-        const QStringList help{"-", "&Week numbers", "Ca&lendar", "Holida&ys", "-", "&Help"};
+        const QStringList help{"-", "&Week numbers", "Ca&lendar", "Seco&nd calendar", "Holida&ys", "-", "&Help"};
         QTest::newRow("locked cell") << QStringLiteral("cell 3") << month + help;
         QTest::newRow("weekday header") << QStringLiteral("header") << month + help;
         QTest::newRow("cell that takes notes")

@@ -33,6 +33,7 @@ SAME_WORDS = {
     ("Form1", "TEMPORIA \u2014 %1"): LANGUAGES,  # the program's name, then the calendar's
     ("CalendarMenu", "%1 (%2)"): LANGUAGES,
     ("CalendarMenu", "%1 (%2): %3"): ["de", "es", "it", "pt"],
+    ("Form1", "%1 \u2014 %2"): LANGUAGES,
     ("WorldDates", "Minguo"): LANGUAGES,  # the era's name
     ("WorldDates", "%1 (%2)"): LANGUAGES,
     ("WorldDates", "%1 \u2013 %2 %3"): ["de", "fr", "it"],
@@ -57,7 +58,8 @@ MENU = [("DateGoto", "&Go to date..."), ("OwnDaysActions", "&Edit My Days..."), 
         ("MonthActions", "&Copy month"),
         ("MonthActions", "&Print month..."), ("MonthActions", "Print pre&view..."), ("MonthActions", "Cu&t"),
         ("MonthActions", "C&opy"), ("MonthActions", "P&aste"), ("MonthActions", "&Week numbers"),
-        ("CalendarMenu", "Ca&lendar"), ("HolidayMenu", "Holida&ys"), ("MonthActions", "&Help")]
+        ("CalendarMenu", "Ca&lendar"), ("CalendarMenu", "Seco&nd calendar"), ("HolidayMenu", "Holida&ys"),
+        ("MonthActions", "&Help")]
 
 PLACEHOLDER = re.compile(r"%L?(?:\d+|n)")
 TAG = re.compile(r"</?([a-z0-9]+)")

@@ -382,8 +382,8 @@ private slots:
         QCOMPARE(weeks.section(QLatin1Char('\n'), 0, 0), QStringLiteral("   ") + head.section(QLatin1Char('\n'), 0, 0));
     }
 
-    // Every item of the grid's menu and of its Calendar and Holidays
-    // submenus is reached by a letter of its own.
+    // Every item of the grid's menu and of its Calendar, Second calendar and
+    // Holidays submenus is reached by a letter of its own.
     void menusHaveAccessKeys_data() { addLanguages(); }
     void menusHaveAccessKeys()
     {
@@ -398,13 +398,13 @@ private slots:
         QApplication::sendEvent(cell, &event);
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         QVERIFY(menu);
-        // The submenus: the calendar systems, then the holidays.
+        // The submenus: the calendar systems, the second calendars, then the holidays.
         QList<QMenu *> submenus;
         for (const QAction *action : menu->actions()) {
             if (action->menu())
                 submenus << action->menu();
         }
-        QCOMPARE(submenus.size(), 2);
+        QCOMPARE(submenus.size(), 3);
         QVERIFY(menu->actions().size() >= 14);
         QStringList problems = accessKeyProblems(*menu);
         for (QMenu *submenu : submenus) {

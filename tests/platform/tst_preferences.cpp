@@ -60,6 +60,19 @@ private slots:
         QCOMPARE(rt::Preferences(file).holidays(), QStringLiteral("none"));
         again.setSky(false);
         QCOMPARE(rt::Preferences(file).sky(), false);
+        // The second calendar and the Islamic offset: none and 0 until
+        // chosen, kept beside the others; an offset beyond two days is two.
+        QCOMPARE(again.secondCalendar(), QString());
+        QCOMPARE(again.islamicOffset(), 0);
+        again.setSecondCalendar(QStringLiteral("islamic-umalqura"));
+        again.setIslamicOffset(-1);
+        QCOMPARE(rt::Preferences(file).secondCalendar(), QStringLiteral("islamic-umalqura"));
+        QCOMPARE(rt::Preferences(file).islamicOffset(), -1);
+        QCOMPARE(rt::Preferences(file).holidays(), QStringLiteral("none"));
+        again.setIslamicOffset(5);
+        QCOMPARE(rt::Preferences(file).islamicOffset(), 2);
+        again.setSecondCalendar(QString());
+        QCOMPARE(rt::Preferences(file).secondCalendar(), QString());
         QCOMPARE(again.ownDaysFile(), QFileInfo(file).absolutePath() + QStringLiteral("/days.txt"));
         QCOMPARE(rt::Preferences().ownDaysFile(), QString());
     }
@@ -78,6 +91,8 @@ private slots:
         QTest::newRow("nonsense for the sky")
             << QByteArray("[General]\nversion=1\n[calendar]\nsky=yes\n") << "is not true or false";
         QTest::newRow("a number as the version") << QByteArray("[General]\nversion=one\n") << "holds no preferences";
+        QTest::newRow("an Islamic offset of a week")
+            << QByteArray("[General]\nversion=1\n[calendar]\nislamicOffset=7\n") << "is not -2 to 2";
     }
     void badFiles()
     {
