@@ -10,13 +10,10 @@ namespace resourcenames {
 inline const QString logo = QStringLiteral(":/icons/logo.xpm");
 // The program icon's images, each at its own size.
 inline const QStringList programIcon{logo, QStringLiteral(":/icons/temporia-16.xpm")};
-// The main frame's four background photographs, 0 to 3: bitmaps, the three
-// decoded ahead of their turn packed with xz (rt::loadPicture unpacks them),
-// the one the frame opens with, 3, as it is (resources/CMakeLists.txt).
+// The main frame's four background photographs, 0 to 3: bitmaps packed with
+// xz (rt::loadPicture unpacks them).
 inline QString photograph(int index)
 {
-    if (index == 3)
-        return QStringLiteral(":/photos/photo3.bmp");
     return QStringLiteral(":/photos/photo%1.bmp.xz").arg(index);
 }
 

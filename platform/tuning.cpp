@@ -10,12 +10,13 @@
 //   thousand of them, and on some virtual machines a fault costs as much as
 //   drawing the page. One call makes them present before they are written.
 // - Resource pages (listResourcePages, releaseResourcePages): a compressed
-//   picture in the program file is read once, when it is decoded; its pages
-//   need not stay in memory after that (the system reads them again should
-//   anything ask). Reading one resource can map pages of others (the system
-//   maps a file's cached pages in blocks), so each release goes over every
-//   range listed: those of the pictures decoded so far, and of those held
-//   to be decoded later, which are not read before then.
+//   (or xz-packed) picture in the program file is read once, when it is
+//   decoded; its pages need not stay in memory after that (the system reads
+//   them again should anything ask). Reading one resource can map pages of
+//   others (the system maps a file's cached pages in blocks), so each
+//   release goes over every range listed: those of the pictures decoded so
+//   far, and of those held to be decoded later, which are not read before
+//   then.
 #include "tuning.h"
 
 #include <QBackingStore>
@@ -66,7 +67,11 @@ public:
     {
 #if defined(Q_OS_UNIX)
         const QResource resource(path);
-        if (!resource.isValid() || resource.compressionAlgorithm() == QResource::NoCompression)
+        // Stored as they are but packed all the same: xz files, which the
+        // picture loader unpacks itself.
+        const bool packed =
+            resource.compressionAlgorithm() != QResource::NoCompression || path.endsWith(QLatin1String(".xz"));
+        if (!resource.isValid() || !packed)
             return;
         // Pictures are decoded on worker threads too.
         const std::lock_guard lock(m_mutex);

@@ -45,7 +45,9 @@ void startWindows(const StartOptions &options)
         });
         return;
     }
-    // What the splash's unload does: the calendar, and with it the frame.
+    // What the splash's unload does: the calendar, and with it the frame,
+    // whose first photograph is unpacked on a worker thread meanwhile.
+    MDIForm1::prepareLoad();
     rt::form<Form1>().setVisible(true);
     showStartMonth();
 }

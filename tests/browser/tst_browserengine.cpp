@@ -381,7 +381,7 @@ private slots:
         QTest::newRow("another program's scheme")
             << QStringLiteral("mailto:someone@example.org") << QStringLiteral("TEMPORIA - Not opened here");
         QTest::newRow("10,000 characters of path") << QStringLiteral("http://127.0.0.1:1/") + many << QString();
-        QTest::newRow("outside the site") << QStringLiteral("temporia://site/../photos/photo3.bmp") << QString();
+        QTest::newRow("outside the site") << QStringLiteral("temporia://site/../photos/photo3.bmp.xz") << QString();
     }
     void badAddressesNeverHang()
     {
@@ -430,7 +430,7 @@ private slots:
             << QStringLiteral("\x01\x02javascript:alert(1)") << QString() << Refusal::Script;
         QTest::newRow("mail") << QStringLiteral("mailto:someone@example.org") << QString() << Refusal::OtherScheme;
         QTest::newRow("the program's resources")
-            << QStringLiteral("qrc:/photos/photo3.bmp") << QString() << Refusal::OtherScheme;
+            << QStringLiteral("qrc:/photos/photo3.bmp.xz") << QString() << Refusal::OtherScheme;
         QTest::newRow("10,000 characters") << QString(10000, QLatin1Char('a')) << QString() << Refusal::NotAnAddress;
     }
     void readAddress()

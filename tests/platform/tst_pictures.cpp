@@ -1,4 +1,4 @@
-// The bitmaps compiled into the program (photographs, most packed with xz,
+// The bitmaps compiled into the program (photographs, packed with xz,
 // and toolbar pictures) as loadPicture() decodes them, against what their
 // files hold, read here byte by byte: the same size, each pixel's colour,
 // and the depth they are kept at (one byte a pixel with their colour table,
