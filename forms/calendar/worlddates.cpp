@@ -1,7 +1,6 @@
 #include "worlddates.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <QStringList>
 
 #include <array>
@@ -190,8 +189,9 @@ std::optional<engine::Jdn> readDate(const QString &text, engine::WorldCalendar c
     // left out.
     QStringList numbers;
     QStringList words;
-    static const QRegularExpression separators(QStringLiteral("[\\s,.]+"));
-    for (const QString &part : text.split(separators, Qt::SkipEmptyParts)) {
+    QString spaced = text;
+    spaced.replace(QLatin1Char(','), QLatin1Char(' ')).replace(QLatin1Char('.'), QLatin1Char(' '));
+    for (const QString &part : spaced.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         bool isNumber = false;
         part.toInt(&isNumber);
         if (isNumber && part.size() <= 6)
