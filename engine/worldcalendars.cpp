@@ -447,6 +447,18 @@ std::optional<Jdn> jdnOfWorld(WorldCalendar calendar, const WorldDate &date)
     return checked(jdnOfMillis(millis));
 }
 
+std::optional<WorldDate> WorldDays::at(Jdn jdn)
+{
+    const bool shortMonth =
+        (m_calendar == WorldCalendar::Coptic || m_calendar == WorldCalendar::Ethiopic) && m_last && m_last->month == 13;
+    if (m_last && jdn == m_lastJdn + 1 && m_last->day < 28 && !shortMonth)
+        ++m_last->day;
+    else
+        m_last = worldDateOf(m_calendar, jdn);
+    m_lastJdn = jdn;
+    return m_last;
+}
+
 int worldMonthsInYear(WorldCalendar calendar, const WorldDate &date)
 {
     switch (calendar) {

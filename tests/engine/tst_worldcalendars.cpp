@@ -57,6 +57,8 @@ private slots:
     void hardDays();
     void names_data();
     void names();
+    void consecutiveDays_data();
+    void consecutiveDays();
     void notDates_data();
     void notDates();
     void keys();
@@ -206,6 +208,40 @@ void TestWorldCalendars::names()
     QCOMPARE(QString::fromStdString(engine::worldMonthName(world, *date, language.toStdString())), month);
     QCOMPARE(QString::fromStdString(engine::worldYearName(world, *date, language.toStdString())), year);
     QCOMPARE(engine::worldMonthsInYear(world, *date), months);
+}
+
+// Day after day, as a month's grid takes them, the dates are those of each
+// day alone: across month ends of 29 and 30 days, the Coptic and Ethiopian
+// epagomenal days, Chinese leap months, the Hebrew Adar II, the ends of the
+// Umm al-Qura years and of the Chinese table, and a calendar's epoch.
+void TestWorldCalendars::consecutiveDays_data()
+{
+    QTest::addColumn<QString>("calendar");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("days");
+    const auto row = [](const char *calendar, const char *from, int days) {
+        QTest::addRow("%s from %s", calendar, from)
+            << QString::fromLatin1(calendar) << QString::fromLatin1(from) << days;
+    };
+    for (const WorldCalendar calendar : engine::worldCalendars)
+        row(engine::worldKey(calendar).data(), "2023-01-01", 800);
+    row("coptic", "0284-08-01", 60);
+    row("islamic-umalqura", "1882-10-01", 100);
+    row("islamic-umalqura", "2174-10-01", 100);
+    row("chinese", "1987-06-01", 120);
+    row("chinese", "2100-12-01", 120);
+    row("minguo", "1911-12-01", 60);
+}
+
+void TestWorldCalendars::consecutiveDays()
+{
+    QFETCH(QString, calendar);
+    QFETCH(QString, from);
+    QFETCH(int, days);
+    const WorldCalendar world = named(calendar);
+    engine::WorldDays stepped(world);
+    for (engine::Jdn jdn = jdnOf(from); jdn < jdnOf(from) + days; ++jdn)
+        QCOMPARE(shown(stepped.at(jdn)), shown(engine::worldDateOf(world, jdn)));
 }
 
 void TestWorldCalendars::notDates_data()
