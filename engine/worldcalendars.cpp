@@ -449,9 +449,30 @@ std::optional<Jdn> jdnOfWorld(WorldCalendar calendar, const WorldDate &date)
 
 std::optional<WorldDate> WorldDays::at(Jdn jdn)
 {
-    const bool shortMonth =
-        (m_calendar == WorldCalendar::Coptic || m_calendar == WorldCalendar::Ethiopic) && m_last && m_last->month == 13;
-    if (m_last && jdn == m_lastJdn + 1 && m_last->day < 28 && !shortMonth)
+    // The fewest days a month has: 28 in the Gregorian February, 29 in the
+    // lunar and lunisolar calendars, 30 in the Indian, Coptic and Ethiopian
+    // (whose thirteenth month has 5 or 6), 31 in the Persian up to Shahrivar.
+    int fewest = 29;
+    switch (m_calendar) {
+    case WorldCalendar::Buddhist:
+    case WorldCalendar::Japanese:
+    case WorldCalendar::Minguo:
+        fewest = 28;
+        break;
+    case WorldCalendar::Indian:
+        fewest = 30;
+        break;
+    case WorldCalendar::Coptic:
+    case WorldCalendar::Ethiopic:
+        fewest = m_last && m_last->month == 13 ? 5 : 30;
+        break;
+    case WorldCalendar::Persian:
+        fewest = m_last && m_last->month <= 6 ? 31 : 29;
+        break;
+    default:
+        break;
+    }
+    if (m_last && jdn == m_lastJdn + 1 && m_last->day < fewest)
         ++m_last->day;
     else
         m_last = worldDateOf(m_calendar, jdn);

@@ -102,9 +102,9 @@ struct WorldDate {
 [[nodiscard]] std::optional<Jdn> jdnOfWorld(WorldCalendar calendar, const WorldDate &date);
 
 // The dates of consecutive days, as a month's grid asks for them: a day's
-// date is the day before's with its day one on where no month can end
-// (every month has 28 days but the Coptic and Ethiopian thirteenth), so
-// that the calendars ICU reckons are asked a few times a month, not daily.
+// date is the day before's with its day one on where the month cannot end
+// yet (a lunar month has 29 days at least), so that the calendars ICU
+// reckons are asked a few times a month, not daily.
 class WorldDays {
 public:
     explicit WorldDays(WorldCalendar calendar)
