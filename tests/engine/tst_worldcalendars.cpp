@@ -9,6 +9,8 @@
 
 #include <QTest>
 
+#include <unicode/ucal.h>
+
 #include <optional>
 
 using engine::WorldCalendar;
@@ -59,6 +61,7 @@ private slots:
     void names();
     void consecutiveDays_data();
     void consecutiveDays();
+    void ummAlQuraAsIcuReckonsIt();
     void notDates_data();
     void notDates();
     void keys();
@@ -242,6 +245,31 @@ void TestWorldCalendars::consecutiveDays()
     engine::WorldDays stepped(world);
     for (engine::Jdn jdn = jdnOf(from); jdn < jdnOf(from) + days; ++jdn)
         QCOMPARE(shown(stepped.at(jdn)), shown(engine::worldDateOf(world, jdn)));
+}
+
+// The Umm al-Qura dates come from the starts of the months, not from ICU's
+// reckoning from the day, which takes a hundred times as long: the two give
+// the same date on every day of the years 1299 to 1601 (1881 to 2176).
+void TestWorldCalendars::ummAlQuraAsIcuReckonsIt()
+{
+    UErrorCode status = U_ZERO_ERROR;
+    UCalendar *icu = ucal_open(u"UTC", 3, "en@calendar=islamic-umalqura", UCAL_DEFAULT, &status);
+    QVERIFY(U_SUCCESS(status));
+    int differing = 0;
+    for (engine::Jdn jdn = jdnOf(QStringLiteral("1881-11-22")); jdn <= jdnOf(QStringLiteral("2176-11-01")); ++jdn) {
+        ucal_setMillis(icu, (jdn - 2440588) * 86400000.0 + 43200000.0, &status);
+        const QString expected = QStringLiteral("%1-%2-%3")
+                                     .arg(ucal_get(icu, UCAL_EXTENDED_YEAR, &status), 2, 10, QLatin1Char('0'))
+                                     .arg(ucal_get(icu, UCAL_MONTH, &status) + 1, 2, 10, QLatin1Char('0'))
+                                     .arg(ucal_get(icu, UCAL_DATE, &status), 2, 10, QLatin1Char('0'));
+        const QString got =
+            shown(engine::worldDateOf(WorldCalendar::IslamicUmmAlQura, jdn)).section(QLatin1Char(' '), 0, 0);
+        if (got != expected && ++differing <= 5)
+            qWarning("%s: %s, ICU %s", qPrintable(QString::number(jdn)), qPrintable(got), qPrintable(expected));
+    }
+    ucal_close(icu);
+    QVERIFY(U_SUCCESS(status));
+    QCOMPARE(differing, 0);
 }
 
 void TestWorldCalendars::notDates_data()
