@@ -320,6 +320,57 @@ std::optional<Jdn> hebrewJdnOf(const WorldDate &date)
 constexpr int ummAlQuraFirstYear = 1300;
 constexpr int ummAlQuraLastYear = 1600;
 
+// The day a month of an ICU calendar begins on (`month` from 0, a year
+// before or after it counted into the year): ICU's reckoning from the fields
+// to the day, which for the Umm al-Qura calendar is a lookup where the
+// reckoning the other way round walks its table.
+std::optional<Jdn> icuMonthStart(WorldCalendar calendar, int year, int month)
+{
+    UCalendar *cal = icuCalendar(calendar);
+    if (!cal)
+        return std::nullopt;
+    year += month < 0 ? -1 : month > 11 ? 1 : 0;
+    month = (month + 12) % 12;
+    ucal_clear(cal);
+    ucal_set(cal, UCAL_EXTENDED_YEAR, year);
+    ucal_set(cal, UCAL_MONTH, month);
+    ucal_set(cal, UCAL_DATE, 1);
+    ucal_set(cal, UCAL_HOUR_OF_DAY, 12);
+    UErrorCode status = U_ZERO_ERROR;
+    const double millis = ucal_getMillis(cal, &status);
+    return U_SUCCESS(status) ? std::optional<Jdn>(jdnOfMillis(millis)) : std::nullopt;
+}
+
+// The Umm al-Qura date, from the tabular one (never more than a few days
+// apart) and the starts of its month and the months beside it.
+std::optional<WorldDate> ummAlQuraDateOf(Jdn jdn, const WorldDate &tabular)
+{
+    int year = tabular.year;
+    int month = tabular.month - 1;
+    std::optional<Jdn> start = icuMonthStart(WorldCalendar::IslamicUmmAlQura, year, month);
+    for (int step = 0; start && step < 3; ++step) {
+        if (jdn < *start) {
+            year -= month == 0 ? 1 : 0;
+            month = (month + 11) % 12;
+            start = icuMonthStart(WorldCalendar::IslamicUmmAlQura, year, month);
+            continue;
+        }
+        const std::optional<Jdn> next = icuMonthStart(WorldCalendar::IslamicUmmAlQura, year, month + 1);
+        if (!next)
+            break;
+        if (jdn < *next) {
+            if (year < 1)
+                return std::nullopt;
+            return WorldDate{year,  month + 1, jdn - *start + 1,
+                             false, 0,         year < ummAlQuraFirstYear || year > ummAlQuraLastYear};
+        }
+        year += month == 11 ? 1 : 0;
+        month = (month + 1) % 12;
+        start = next;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::string_view worldKey(WorldCalendar calendar)
@@ -356,6 +407,12 @@ std::optional<WorldDate> worldDateOf(WorldCalendar calendar, Jdn jdn)
         break;
     case WorldCalendar::Hebrew:
         return hebrewDateOf(jdn);
+    case WorldCalendar::IslamicUmmAlQura:
+        // ICU's own reckoning from the day walks the calendar's table, some
+        // 15 microseconds a day; the other way round is a lookup.
+        if (const std::optional<WorldDate> tabular = worldDateOf(WorldCalendar::IslamicCivil, jdn))
+            return ummAlQuraDateOf(jdn, *tabular);
+        return std::nullopt;
     default:
         break;
     }
@@ -445,6 +502,39 @@ std::optional<Jdn> jdnOfWorld(WorldCalendar calendar, const WorldDate &date)
     if (U_FAILURE(status))
         return std::nullopt;
     return checked(jdnOfMillis(millis));
+}
+
+std::optional<WorldDate> WorldDays::at(Jdn jdn)
+{
+    // The fewest days a month has: 28 in the Gregorian February, 29 in the
+    // lunar and lunisolar calendars, 30 in the Indian, Coptic and Ethiopian
+    // (whose thirteenth month has 5 or 6), 31 in the Persian up to Shahrivar.
+    int fewest = 29;
+    switch (m_calendar) {
+    case WorldCalendar::Buddhist:
+    case WorldCalendar::Japanese:
+    case WorldCalendar::Minguo:
+        fewest = 28;
+        break;
+    case WorldCalendar::Indian:
+        fewest = 30;
+        break;
+    case WorldCalendar::Coptic:
+    case WorldCalendar::Ethiopic:
+        fewest = m_last && m_last->month == 13 ? 5 : 30;
+        break;
+    case WorldCalendar::Persian:
+        fewest = m_last && m_last->month <= 6 ? 31 : 29;
+        break;
+    default:
+        break;
+    }
+    if (m_last && jdn == m_lastJdn + 1 && m_last->day < fewest)
+        ++m_last->day;
+    else
+        m_last = worldDateOf(m_calendar, jdn);
+    m_lastJdn = jdn;
+    return m_last;
 }
 
 int worldMonthsInYear(WorldCalendar calendar, const WorldDate &date)

@@ -101,6 +101,24 @@ struct WorldDate {
 // The Chinese year is `era`, the Gregorian one it begins in; `year` is not read.
 [[nodiscard]] std::optional<Jdn> jdnOfWorld(WorldCalendar calendar, const WorldDate &date);
 
+// The dates of consecutive days, as a month's grid asks for them: a day's
+// date is the day before's with its day one on where the month cannot end
+// yet (a lunar month has 29 days at least), so that the calendars ICU
+// reckons are asked a few times a month, not daily.
+class WorldDays {
+public:
+    explicit WorldDays(WorldCalendar calendar)
+        : m_calendar(calendar)
+    {
+    }
+    [[nodiscard]] std::optional<WorldDate> at(Jdn jdn);
+
+private:
+    WorldCalendar m_calendar;
+    std::optional<WorldDate> m_last;
+    Jdn m_lastJdn = 0;
+};
+
 // How many months the date's year has: 12, or 13 (a Hebrew or Chinese leap
 // year, the Coptic and Ethiopian calendars).
 [[nodiscard]] int worldMonthsInYear(WorldCalendar calendar, const WorldDate &date);

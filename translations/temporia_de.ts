@@ -545,10 +545,6 @@ bis zum Tag davor gilt der julianische Kalender:</translation>
         <translation>  oder: %1 [--reform=VALUE] --moon|--seasons [YEAR | FIRST-LAST]</translation>
     </message>
     <message>
-        <source>Print what is known of today, or of the day DAY MONTH YEAR (of MONTH YEAR or YEAR: its first day), one fact a line as &apos;key: value&apos;, the keys the same in every language: date, weekday, day-of-year, iso-week, jdn (the Julian Day Number), julian, gregorian, then the day in each of the world&apos;s calendars that has it: hebrew, islamic-civil, islamic-umalqura, persian, indian, coptic, ethiopic, chinese, buddhist, japanese and minguo, each date first as numbers YEAR-MM-DD (the Hebrew months from Nisan 1 to Adar II 13; the Chinese year of the 60-year cycle, YY-MM-DD, with L after a leap month), then in words; then a line for each feast and each public holiday of the day (see --holidays). The Chinese calendar is checked for the Chinese years 1900 to 2100; the Umm al-Qura calendar has the Islamic years 1300 to 1600, and is the tabular one outside them.</source>
-        <translation>Gibt aus, was über heute bekannt ist oder über den Tag DAY MONTH YEAR (bei MONTH YEAR oder YEAR über dessen ersten Tag), eine Angabe je Zeile als &apos;Schlüssel: Wert&apos;, die Schlüssel in jeder Sprache dieselben: date, weekday, day-of-year, iso-week, jdn (die Julianische Tageszahl), julian, gregorian, dann den Tag in jedem der Kalender der Welt, der ihn hat: hebrew, islamic-civil, islamic-umalqura, persian, indian, coptic, ethiopic, chinese, buddhist, japanese und minguo, jedes Datum zuerst als Zahlen YEAR-MM-DD (die hebräischen Monate von Nisan 1 bis Adar II 13; beim chinesischen das Jahr des 60-jährigen Zyklus, YY-MM-DD, mit L nach einem Schaltmonat), dann in Worten; dann eine Zeile für jedes Fest und jeden gesetzlichen Feiertag des Tages (siehe --holidays). Der chinesische Kalender ist für die chinesischen Jahre 1900 bis 2100 geprüft; der Umm-al-Qura-Kalender hat die islamischen Jahre 1300 bis 1600 und ist außerhalb davon der tabellarische.</translation>
-    </message>
-    <message>
         <source>  or:  %1 [--reform=VALUE] --facts [[[DAY] MONTH] YEAR]</source>
         <translation>  oder: %1 [--reform=VALUE] --facts [[[DAY] MONTH] YEAR]</translation>
     </message>
@@ -563,6 +559,10 @@ bis zum Tag davor gilt der julianische Kalender:</translation>
     <message>
         <source>Pentecost</source>
         <translation>Pfingstsonntag</translation>
+    </message>
+    <message>
+        <source>Print what is known of today, or of the day DAY MONTH YEAR (of MONTH YEAR or YEAR, its first day): one fact a line, &apos;key: value&apos;, the keys the same in every language (date, weekday, day-of-year, iso-week, jdn, julian, gregorian, then hebrew, islamic-civil, islamic-umalqura, persian, indian, coptic, ethiopic, chinese, buddhist, japanese, minguo, feast, holiday), each date as numbers, then in words. The Chinese calendar is checked for 1900 to 2100.</source>
+        <translation>Gibt aus, was über heute bekannt ist oder über den Tag DAY MONTH YEAR (bei MONTH YEAR oder YEAR über dessen ersten Tag): eine Angabe je Zeile, &apos;Schlüssel: Wert&apos;, die Schlüssel in jeder Sprache dieselben (date, weekday, day-of-year, iso-week, jdn, julian, gregorian, dann hebrew, islamic-civil, islamic-umalqura, persian, indian, coptic, ethiopic, chinese, buddhist, japanese, minguo, feast, holiday), jedes Datum als Zahlen, dann in Worten. Der chinesische Kalender ist für 1900 bis 2100 geprüft.</translation>
     </message>
 </context>
 <context>

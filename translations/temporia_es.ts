@@ -545,10 +545,6 @@ el calendario juliano rige hasta el día anterior:</translation>
         <translation>  o: %1 [--reform=VALUE] --moon|--seasons [YEAR | FIRST-LAST]</translation>
     </message>
     <message>
-        <source>Print what is known of today, or of the day DAY MONTH YEAR (of MONTH YEAR or YEAR: its first day), one fact a line as &apos;key: value&apos;, the keys the same in every language: date, weekday, day-of-year, iso-week, jdn (the Julian Day Number), julian, gregorian, then the day in each of the world&apos;s calendars that has it: hebrew, islamic-civil, islamic-umalqura, persian, indian, coptic, ethiopic, chinese, buddhist, japanese and minguo, each date first as numbers YEAR-MM-DD (the Hebrew months from Nisan 1 to Adar II 13; the Chinese year of the 60-year cycle, YY-MM-DD, with L after a leap month), then in words; then a line for each feast and each public holiday of the day (see --holidays). The Chinese calendar is checked for the Chinese years 1900 to 2100; the Umm al-Qura calendar has the Islamic years 1300 to 1600, and is the tabular one outside them.</source>
-        <translation>Muestra lo que se sabe de hoy, o del día DAY MONTH YEAR (de MONTH YEAR o YEAR: su primer día), un dato por línea como &apos;clave: valor&apos;, con las claves iguales en todos los idiomas: date, weekday, day-of-year, iso-week, jdn (el número de día juliano), julian, gregorian, y luego el día en cada uno de los calendarios del mundo que lo tiene: hebrew, islamic-civil, islamic-umalqura, persian, indian, coptic, ethiopic, chinese, buddhist, japanese y minguo, cada fecha primero en números YEAR-MM-DD (los meses hebreos de Nisán 1 a Adar II 13; en el chino, el año del ciclo de 60 años, YY-MM-DD, con L tras un mes intercalar), luego en palabras; después una línea por cada fiesta y cada festivo del día (véase --holidays). El calendario chino está comprobado para los años chinos 1900 a 2100; el calendario Umm al-Qura tiene los años islámicos 1300 a 1600, y fuera de ellos es el tabular.</translation>
-    </message>
-    <message>
         <source>  or:  %1 [--reform=VALUE] --facts [[[DAY] MONTH] YEAR]</source>
         <translation>  o: %1 [--reform=VALUE] --facts [[[DAY] MONTH] YEAR]</translation>
     </message>
@@ -563,6 +559,10 @@ el calendario juliano rige hasta el día anterior:</translation>
     <message>
         <source>Pentecost</source>
         <translation>Pentecostés</translation>
+    </message>
+    <message>
+        <source>Print what is known of today, or of the day DAY MONTH YEAR (of MONTH YEAR or YEAR, its first day): one fact a line, &apos;key: value&apos;, the keys the same in every language (date, weekday, day-of-year, iso-week, jdn, julian, gregorian, then hebrew, islamic-civil, islamic-umalqura, persian, indian, coptic, ethiopic, chinese, buddhist, japanese, minguo, feast, holiday), each date as numbers, then in words. The Chinese calendar is checked for 1900 to 2100.</source>
+        <translation>Muestra lo que se sabe de hoy, o del día DAY MONTH YEAR (de MONTH YEAR o YEAR, su primer día): un dato por línea, &apos;clave: valor&apos;, con las claves iguales en todos los idiomas (date, weekday, day-of-year, iso-week, jdn, julian, gregorian, luego hebrew, islamic-civil, islamic-umalqura, persian, indian, coptic, ethiopic, chinese, buddhist, japanese, minguo, feast, holiday), cada fecha en números y luego en palabras. El calendario chino está comprobado de 1900 a 2100.</translation>
     </message>
 </context>
 <context>

@@ -545,10 +545,6 @@ le calendrier julien vaut jusqu’à la veille&#xa0;:</translation>
         <translation>         ou&#xa0;: %1 [--reform=VALUE] --moon|--seasons [YEAR | FIRST-LAST]</translation>
     </message>
     <message>
-        <source>Print what is known of today, or of the day DAY MONTH YEAR (of MONTH YEAR or YEAR: its first day), one fact a line as &apos;key: value&apos;, the keys the same in every language: date, weekday, day-of-year, iso-week, jdn (the Julian Day Number), julian, gregorian, then the day in each of the world&apos;s calendars that has it: hebrew, islamic-civil, islamic-umalqura, persian, indian, coptic, ethiopic, chinese, buddhist, japanese and minguo, each date first as numbers YEAR-MM-DD (the Hebrew months from Nisan 1 to Adar II 13; the Chinese year of the 60-year cycle, YY-MM-DD, with L after a leap month), then in words; then a line for each feast and each public holiday of the day (see --holidays). The Chinese calendar is checked for the Chinese years 1900 to 2100; the Umm al-Qura calendar has the Islamic years 1300 to 1600, and is the tabular one outside them.</source>
-        <translation>Affiche ce que l’on sait d’aujourd’hui, ou du jour DAY MONTH YEAR (de MONTH YEAR ou YEAR&#xa0;: son premier jour), un fait par ligne sous la forme &apos;clé&#xa0;: valeur&apos;, les clés étant les mêmes dans toutes les langues&#xa0;: date, weekday, day-of-year, iso-week, jdn (le jour julien), julian, gregorian, puis le jour dans chacun des calendriers du monde qui l’a&#xa0;: hebrew, islamic-civil, islamic-umalqura, persian, indian, coptic, ethiopic, chinese, buddhist, japanese et minguo, chaque date d’abord en chiffres YEAR-MM-DD (les mois hébreux de Nissan 1 à Adar II 13&#xa0;; pour le chinois, l’année du cycle de 60 ans, YY-MM-DD, avec L après un mois intercalaire), puis en toutes lettres&#xa0;; puis une ligne pour chaque fête et chaque jour férié du jour (voir --holidays). Le calendrier chinois est vérifié pour les années chinoises 1900 à 2100&#xa0;; le calendrier Umm al-Qura a les années musulmanes 1300 à 1600, et c’est le calendrier tabulaire en dehors.</translation>
-    </message>
-    <message>
         <source>  or:  %1 [--reform=VALUE] --facts [[[DAY] MONTH] YEAR]</source>
         <translation>         ou&#xa0;: %1 [--reform=VALUE] --facts [[[DAY] MONTH] YEAR]</translation>
     </message>
@@ -563,6 +559,10 @@ le calendrier julien vaut jusqu’à la veille&#xa0;:</translation>
     <message>
         <source>Pentecost</source>
         <translation>Pentecôte</translation>
+    </message>
+    <message>
+        <source>Print what is known of today, or of the day DAY MONTH YEAR (of MONTH YEAR or YEAR, its first day): one fact a line, &apos;key: value&apos;, the keys the same in every language (date, weekday, day-of-year, iso-week, jdn, julian, gregorian, then hebrew, islamic-civil, islamic-umalqura, persian, indian, coptic, ethiopic, chinese, buddhist, japanese, minguo, feast, holiday), each date as numbers, then in words. The Chinese calendar is checked for 1900 to 2100.</source>
+        <translation>Affiche ce que l’on sait d’aujourd’hui, ou du jour DAY MONTH YEAR (de MONTH YEAR ou YEAR, son premier jour)&#xa0;: un fait par ligne, &apos;clé&#xa0;: valeur&apos;, les clés étant les mêmes dans toutes les langues (date, weekday, day-of-year, iso-week, jdn, julian, gregorian, puis hebrew, islamic-civil, islamic-umalqura, persian, indian, coptic, ethiopic, chinese, buddhist, japanese, minguo, feast, holiday), chaque date en chiffres, puis en toutes lettres. Le calendrier chinois est vérifié de 1900 à 2100.</translation>
     </message>
 </context>
 <context>

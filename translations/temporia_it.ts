@@ -545,10 +545,6 @@ il calendario giuliano vale fino al giorno prima:</translation>
         <translation>  o: %1 [--reform=VALUE] --moon|--seasons [YEAR | FIRST-LAST]</translation>
     </message>
     <message>
-        <source>Print what is known of today, or of the day DAY MONTH YEAR (of MONTH YEAR or YEAR: its first day), one fact a line as &apos;key: value&apos;, the keys the same in every language: date, weekday, day-of-year, iso-week, jdn (the Julian Day Number), julian, gregorian, then the day in each of the world&apos;s calendars that has it: hebrew, islamic-civil, islamic-umalqura, persian, indian, coptic, ethiopic, chinese, buddhist, japanese and minguo, each date first as numbers YEAR-MM-DD (the Hebrew months from Nisan 1 to Adar II 13; the Chinese year of the 60-year cycle, YY-MM-DD, with L after a leap month), then in words; then a line for each feast and each public holiday of the day (see --holidays). The Chinese calendar is checked for the Chinese years 1900 to 2100; the Umm al-Qura calendar has the Islamic years 1300 to 1600, and is the tabular one outside them.</source>
-        <translation>Stampa ciò che si sa di oggi, o del giorno DAY MONTH YEAR (di MONTH YEAR o YEAR: il suo primo giorno), un dato per riga come &apos;chiave: valore&apos;, con le chiavi uguali in ogni lingua: date, weekday, day-of-year, iso-week, jdn (il numero del giorno giuliano), julian, gregorian, poi il giorno in ciascuno dei calendari del mondo che lo ha: hebrew, islamic-civil, islamic-umalqura, persian, indian, coptic, ethiopic, chinese, buddhist, japanese e minguo, ogni data prima in cifre YEAR-MM-DD (i mesi ebraici da Nisan 1 ad Adar II 13; nel cinese, l&apos;anno del ciclo di 60 anni, YY-MM-DD, con L dopo un mese intercalare), poi in parole; quindi una riga per ogni festa e ogni giorno festivo del giorno (vedi --holidays). Il calendario cinese è verificato per gli anni cinesi dal 1900 al 2100; il calendario Umm al-Qura ha gli anni islamici dal 1300 al 1600, e al di fuori è quello tabulare.</translation>
-    </message>
-    <message>
         <source>  or:  %1 [--reform=VALUE] --facts [[[DAY] MONTH] YEAR]</source>
         <translation>  o: %1 [--reform=VALUE] --facts [[[DAY] MONTH] YEAR]</translation>
     </message>
@@ -563,6 +559,10 @@ il calendario giuliano vale fino al giorno prima:</translation>
     <message>
         <source>Pentecost</source>
         <translation>Pentecoste</translation>
+    </message>
+    <message>
+        <source>Print what is known of today, or of the day DAY MONTH YEAR (of MONTH YEAR or YEAR, its first day): one fact a line, &apos;key: value&apos;, the keys the same in every language (date, weekday, day-of-year, iso-week, jdn, julian, gregorian, then hebrew, islamic-civil, islamic-umalqura, persian, indian, coptic, ethiopic, chinese, buddhist, japanese, minguo, feast, holiday), each date as numbers, then in words. The Chinese calendar is checked for 1900 to 2100.</source>
+        <translation>Stampa ciò che si sa di oggi, o del giorno DAY MONTH YEAR (di MONTH YEAR o YEAR, il suo primo giorno): un dato per riga, &apos;chiave: valore&apos;, con le chiavi uguali in ogni lingua (date, weekday, day-of-year, iso-week, jdn, julian, gregorian, poi hebrew, islamic-civil, islamic-umalqura, persian, indian, coptic, ethiopic, chinese, buddhist, japanese, minguo, feast, holiday), ogni data in cifre, poi in parole. Il calendario cinese è verificato dal 1900 al 2100.</translation>
     </message>
 </context>
 <context>

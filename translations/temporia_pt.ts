@@ -545,10 +545,6 @@ o calendário juliano vale até o dia anterior:</translation>
         <translation>        ou: %1 [--reform=VALUE] --moon|--seasons [YEAR | FIRST-LAST]</translation>
     </message>
     <message>
-        <source>Print what is known of today, or of the day DAY MONTH YEAR (of MONTH YEAR or YEAR: its first day), one fact a line as &apos;key: value&apos;, the keys the same in every language: date, weekday, day-of-year, iso-week, jdn (the Julian Day Number), julian, gregorian, then the day in each of the world&apos;s calendars that has it: hebrew, islamic-civil, islamic-umalqura, persian, indian, coptic, ethiopic, chinese, buddhist, japanese and minguo, each date first as numbers YEAR-MM-DD (the Hebrew months from Nisan 1 to Adar II 13; the Chinese year of the 60-year cycle, YY-MM-DD, with L after a leap month), then in words; then a line for each feast and each public holiday of the day (see --holidays). The Chinese calendar is checked for the Chinese years 1900 to 2100; the Umm al-Qura calendar has the Islamic years 1300 to 1600, and is the tabular one outside them.</source>
-        <translation>Mostra o que se sabe de hoje, ou do dia DAY MONTH YEAR (de MONTH YEAR ou YEAR: o seu primeiro dia), um dado por linha como &apos;chave: valor&apos;, com as chaves iguais em todas as línguas: date, weekday, day-of-year, iso-week, jdn (o número do dia juliano), julian, gregorian, depois o dia em cada um dos calendários do mundo que o tem: hebrew, islamic-civil, islamic-umalqura, persian, indian, coptic, ethiopic, chinese, buddhist, japanese e minguo, cada data primeiro em números YEAR-MM-DD (os meses hebraicos de Nisan 1 a Adar II 13; no chinês, o ano do ciclo de 60 anos, YY-MM-DD, com L depois de um mês intercalar), depois por extenso; depois uma linha para cada festa e cada feriado do dia (ver --holidays). O calendário chinês está verificado para os anos chineses de 1900 a 2100; o calendário Umm al-Qura tem os anos islâmicos de 1300 a 1600, e fora deles é o tabular.</translation>
-    </message>
-    <message>
         <source>  or:  %1 [--reform=VALUE] --facts [[[DAY] MONTH] YEAR]</source>
         <translation>        ou: %1 [--reform=VALUE] --facts [[[DAY] MONTH] YEAR]</translation>
     </message>
@@ -563,6 +559,10 @@ o calendário juliano vale até o dia anterior:</translation>
     <message>
         <source>Pentecost</source>
         <translation>Pentecostes</translation>
+    </message>
+    <message>
+        <source>Print what is known of today, or of the day DAY MONTH YEAR (of MONTH YEAR or YEAR, its first day): one fact a line, &apos;key: value&apos;, the keys the same in every language (date, weekday, day-of-year, iso-week, jdn, julian, gregorian, then hebrew, islamic-civil, islamic-umalqura, persian, indian, coptic, ethiopic, chinese, buddhist, japanese, minguo, feast, holiday), each date as numbers, then in words. The Chinese calendar is checked for 1900 to 2100.</source>
+        <translation>Mostra o que se sabe de hoje, ou do dia DAY MONTH YEAR (de MONTH YEAR ou YEAR, o seu primeiro dia): um dado por linha, &apos;chave: valor&apos;, com as chaves iguais em todas as línguas (date, weekday, day-of-year, iso-week, jdn, julian, gregorian, depois hebrew, islamic-civil, islamic-umalqura, persian, indian, coptic, ethiopic, chinese, buddhist, japanese, minguo, feast, holiday), cada data em números, depois por extenso. O calendário chinês está verificado de 1900 a 2100.</translation>
     </message>
 </context>
 <context>

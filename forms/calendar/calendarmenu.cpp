@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -105,23 +106,20 @@ void CalendarMenu::fillSecond(QMenu &menu)
             taken += text.at(at + 1).toLower();
     }
     std::array<QString, engine::worldCalendars.size()> names;
-    std::array<std::size_t, engine::worldCalendars.size()> order{};
+    std::array<qsizetype, engine::worldCalendars.size()> letters{};
     for (std::size_t i = 0; i < names.size(); ++i) {
         names[i] = worlddates::calendarName(engine::worldCalendars[i]);
-        order[i] = i;
-    }
-    const auto letters = [](const QString &name) {
         QString distinct;
-        for (const QChar c : name) {
+        for (const QChar c : names[i]) {
             if (c.isLetter() && !distinct.contains(c.toLower()))
                 distinct += c.toLower();
         }
-        return distinct.size();
-    };
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return letters(names[a]) < letters(names[b]); });
-    for (const std::size_t i : order) {
-        QString &name = names[i];
+        letters[i] = distinct.size();
+    }
+    for (std::size_t round = 0; round < names.size(); ++round) {
+        const auto next = static_cast<std::size_t>(std::min_element(letters.begin(), letters.end()) - letters.begin());
+        letters[next] = std::numeric_limits<qsizetype>::max();
+        QString &name = names[next];
         for (qsizetype at = 0; at < name.size(); ++at) {
             const QChar letter = name.at(at).toLower();
             if (letter.isLetter() && !taken.contains(letter)) {

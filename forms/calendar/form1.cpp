@@ -443,12 +443,15 @@ void Form1::markSecondDates()
     std::optional<engine::WorldDate> first;
     std::optional<engine::WorldDate> last;
     const QString language = rt::language();
+    // The month's days run on from one to the next: a few conversions a month.
+    engine::WorldDays days(m_second.value_or(engine::WorldCalendar::Hebrew));
+    const int offset = m_second && engine::isIslamic(*m_second) ? m_islamicOffset : 0;
     for (int n = 0; n < engine::cellCount; ++n) {
         rt::TextBox *cell = text1[static_cast<std::size_t>(n)];
         const int day = dayIn(n);
         std::optional<engine::WorldDate> date;
         if (m_second && day != 0)
-            date = worlddates::dateAt(*m_second, m_calendar.jdn({m_shownYear, m_shownMonth, day}), m_islamicOffset);
+            date = days.at(m_calendar.jdn({m_shownYear, m_shownMonth, day}) + offset);
         cell->setSecondDate(date ? worlddates::cellText(*m_second, *date, language) : QString());
         if (date && !first)
             first = date;

@@ -152,34 +152,35 @@ QStringList secondLines(const SecondDates &second)
 SecondDates secondDatesOf(int year, int month, const engine::CalendarSystem &calendar,
                           std::optional<engine::WorldCalendar> second, int islamicOffset)
 {
-    SecondDates dates;
+    SecondDates result;
     if (!second)
-        return dates;
+        return result;
     const QString language = rt::language();
     const engine::MonthDays days = calendar.monthDays(year, month);
     std::optional<engine::WorldDate> first;
     std::optional<engine::WorldDate> last;
+    engine::WorldDays dates(*second);
+    const int offset = engine::isIslamic(*second) ? islamicOffset : 0;
     for (int day = 1; day <= days.length; ++day) {
         if (!days.has(day))
             continue;
-        const std::optional<engine::WorldDate> date =
-            worlddates::dateAt(*second, calendar.jdn({year, month, day}), islamicOffset);
+        const std::optional<engine::WorldDate> date = dates.at(calendar.jdn({year, month, day}) + offset);
         if (!date)
             continue;
         const auto at = static_cast<std::size_t>(day);
-        dates.cell[at] = worlddates::cellText(*second, *date, language);
-        dates.full[at] = worlddates::inWords(*second, *date, language);
-        dates.monthBegins[at] = date->day == 1;
+        result.cell[at] = worlddates::cellText(*second, *date, language);
+        result.full[at] = worlddates::inWords(*second, *date, language);
+        result.monthBegins[at] = date->day == 1;
         if (!first)
             first = date;
         last = date;
     }
     if (first)
-        dates.title =
+        result.title =
             QCoreApplication::translate("MonthSheet", "%1: %2",
                                         "a calendar's name, then the months of it the month spans")
                 .arg(worlddates::calendarName(*second), worlddates::monthsSpanned(*second, *first, *last, language));
-    return dates;
+    return result;
 }
 
 QString monthHtml(int year, int month, bool weekNumbers, const engine::CalendarSystem &calendar,

@@ -1,7 +1,6 @@
 #include "worlddates.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <QStringList>
 
 #include <array>
@@ -159,8 +158,15 @@ QString inWords(engine::WorldCalendar calendar, const engine::WorldDate &date, c
 QString cellText(engine::WorldCalendar calendar, const engine::WorldDate &date, const QString &language,
                  Translate translate)
 {
+    // Made once: a drawing asks for 42 of them.
+    static const std::array<QString, 32> numbers = [] {
+        std::array<QString, 32> made;
+        for (std::size_t day = 0; day < made.size(); ++day)
+            made[day] = QString::number(day);
+        return made;
+    }();
     if (date.day != 1)
-        return QString::number(date.day);
+        return date.day > 0 && date.day < 32 ? numbers[static_cast<std::size_t>(date.day)] : QString::number(date.day);
     return say(translate, firstDayText).arg(QString::number(date.day), monthName(calendar, date, language, translate));
 }
 
@@ -190,8 +196,9 @@ std::optional<engine::Jdn> readDate(const QString &text, engine::WorldCalendar c
     // left out.
     QStringList numbers;
     QStringList words;
-    static const QRegularExpression separators(QStringLiteral("[\\s,.]+"));
-    for (const QString &part : text.split(separators, Qt::SkipEmptyParts)) {
+    QString spaced = text;
+    spaced.replace(QLatin1Char(','), QLatin1Char(' ')).replace(QLatin1Char('.'), QLatin1Char(' '));
+    for (const QString &part : spaced.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         bool isNumber = false;
         part.toInt(&isNumber);
         if (isNumber && part.size() <= 6)

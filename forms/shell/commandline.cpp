@@ -147,17 +147,12 @@ constexpr std::array<OptionHelp, 23> optionHelp{{
      QT_TRANSLATE_NOOP("CommandLine", "The same for the equinoxes and solstices, where spring, summer, autumn and "
                                       "winter begin in the northern hemisphere; with --moon, both in time order.")},
     {"    --facts",
-     QT_TRANSLATE_NOOP(
-         "CommandLine",
-         "Print what is known of today, or of the day DAY MONTH YEAR (of MONTH YEAR or YEAR: its first day), one "
-         "fact a line as 'key: value', the keys the same in every language: date, weekday, day-of-year, iso-week, "
-         "jdn (the Julian Day Number), julian, gregorian, then the day in each of the world's calendars that has "
-         "it: hebrew, islamic-civil, islamic-umalqura, persian, indian, coptic, ethiopic, chinese, buddhist, "
-         "japanese and minguo, each date first as numbers YEAR-MM-DD (the Hebrew months from Nisan 1 to Adar II "
-         "13; the Chinese year of the 60-year cycle, YY-MM-DD, with L after a leap month), then in words; then a "
-         "line for each feast and each public holiday of the day (see --holidays). The Chinese calendar is "
-         "checked for the Chinese years 1900 to 2100; the Umm al-Qura calendar has the Islamic years 1300 to "
-         "1600, and is the tabular one outside them.")},
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "Print what is known of today, or of the day DAY MONTH YEAR (of MONTH YEAR or YEAR, its first "
+                       "day): one fact a line, 'key: value', the keys the same in every language (date, weekday, "
+                       "day-of-year, iso-week, jdn, julian, gregorian, then hebrew, islamic-civil, islamic-umalqura, "
+                       "persian, indian, coptic, ethiopic, chinese, buddhist, japanese, minguo, feast, holiday), "
+                       "each date as numbers, then in words. The Chinese calendar is checked for 1900 to 2100.")},
     {"    --no-splash",
      QT_TRANSLATE_NOOP("CommandLine", "Open the frame and the calendar at once, without the opening window.")},
     {"    --lang=CODE",

@@ -9,6 +9,8 @@
 
 #include <QTest>
 
+#include <unicode/ucal.h>
+
 #include <optional>
 
 using engine::WorldCalendar;
@@ -57,6 +59,9 @@ private slots:
     void hardDays();
     void names_data();
     void names();
+    void consecutiveDays_data();
+    void consecutiveDays();
+    void ummAlQuraAsIcuReckonsIt();
     void notDates_data();
     void notDates();
     void keys();
@@ -206,6 +211,65 @@ void TestWorldCalendars::names()
     QCOMPARE(QString::fromStdString(engine::worldMonthName(world, *date, language.toStdString())), month);
     QCOMPARE(QString::fromStdString(engine::worldYearName(world, *date, language.toStdString())), year);
     QCOMPARE(engine::worldMonthsInYear(world, *date), months);
+}
+
+// Day after day, as a month's grid takes them, the dates are those of each
+// day alone: across month ends of 29 and 30 days, the Coptic and Ethiopian
+// epagomenal days, Chinese leap months, the Hebrew Adar II, the ends of the
+// Umm al-Qura years and of the Chinese table, and a calendar's epoch.
+void TestWorldCalendars::consecutiveDays_data()
+{
+    QTest::addColumn<QString>("calendar");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("days");
+    const auto row = [](const char *calendar, const char *from, int days) {
+        QTest::addRow("%s from %s", calendar, from)
+            << QString::fromLatin1(calendar) << QString::fromLatin1(from) << days;
+    };
+    for (const WorldCalendar calendar : engine::worldCalendars)
+        row(engine::worldKey(calendar).data(), "2023-01-01", 800);
+    row("coptic", "0284-08-01", 60);
+    row("islamic-umalqura", "1882-10-01", 100);
+    row("islamic-umalqura", "2174-10-01", 100);
+    row("chinese", "1987-06-01", 120);
+    row("chinese", "2100-12-01", 120);
+    row("minguo", "1911-12-01", 60);
+}
+
+void TestWorldCalendars::consecutiveDays()
+{
+    QFETCH(QString, calendar);
+    QFETCH(QString, from);
+    QFETCH(int, days);
+    const WorldCalendar world = named(calendar);
+    engine::WorldDays stepped(world);
+    for (engine::Jdn jdn = jdnOf(from); jdn < jdnOf(from) + days; ++jdn)
+        QCOMPARE(shown(stepped.at(jdn)), shown(engine::worldDateOf(world, jdn)));
+}
+
+// The Umm al-Qura dates come from the starts of the months, not from ICU's
+// reckoning from the day, which takes a hundred times as long: the two give
+// the same date on every day of the years 1299 to 1601 (1881 to 2176).
+void TestWorldCalendars::ummAlQuraAsIcuReckonsIt()
+{
+    UErrorCode status = U_ZERO_ERROR;
+    UCalendar *icu = ucal_open(u"UTC", 3, "en@calendar=islamic-umalqura", UCAL_DEFAULT, &status);
+    QVERIFY(U_SUCCESS(status));
+    int differing = 0;
+    for (engine::Jdn jdn = jdnOf(QStringLiteral("1881-11-22")); jdn <= jdnOf(QStringLiteral("2176-11-01")); ++jdn) {
+        ucal_setMillis(icu, (jdn - 2440588) * 86400000.0 + 43200000.0, &status);
+        const QString expected = QStringLiteral("%1-%2-%3")
+                                     .arg(ucal_get(icu, UCAL_EXTENDED_YEAR, &status), 2, 10, QLatin1Char('0'))
+                                     .arg(ucal_get(icu, UCAL_MONTH, &status) + 1, 2, 10, QLatin1Char('0'))
+                                     .arg(ucal_get(icu, UCAL_DATE, &status), 2, 10, QLatin1Char('0'));
+        const QString got =
+            shown(engine::worldDateOf(WorldCalendar::IslamicUmmAlQura, jdn)).section(QLatin1Char(' '), 0, 0);
+        if (got != expected && ++differing <= 5)
+            qWarning("%s: %s, ICU %s", qPrintable(QString::number(jdn)), qPrintable(got), qPrintable(expected));
+    }
+    ucal_close(icu);
+    QVERIFY(U_SUCCESS(status));
+    QCOMPARE(differing, 0);
 }
 
 void TestWorldCalendars::notDates_data()
