@@ -341,6 +341,28 @@ double jdOf(UtSeconds at)
     return unixEpochJd + static_cast<double>(at) / secondsPerDay;
 }
 
+// The largest terms of the moon's longitude (Meeus, table 47.A), in
+// degrees, of the sines of multiples of D, M, M' and F.
+struct MoonTerm {
+    double degrees;
+    std::int8_t d, m, mPrime, f;
+};
+constexpr std::array<MoonTerm, 13> moonLongitudeTerms{{
+    {6.288774, 0, 0, 1, 0},
+    {1.274027, 2, 0, -1, 0},
+    {0.658314, 2, 0, 0, 0},
+    {0.213618, 0, 0, 2, 0},
+    {-0.185116, 0, 1, 0, 0},
+    {-0.114332, 0, 0, 0, 2},
+    {0.058793, 2, 0, -2, 0},
+    {0.057066, 2, -1, -1, 0},
+    {0.053322, 2, 0, 1, 0},
+    {0.045758, 2, -1, 0, 0},
+    {-0.040923, 0, 1, -1, 0},
+    {-0.034720, 1, 0, 0, 0},
+    {-0.030383, 0, 1, 1, 0},
+}};
+
 std::int64_t floorDiv(std::int64_t a, std::int64_t b)
 {
     return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0);
@@ -449,6 +471,48 @@ std::vector<LocalSkyEvent> localSkyEvents(Jdn first, Jdn last, SkyKinds kinds, U
                           year < firstCertainSkyYear || year > lastCertainSkyYear});
     }
     return events;
+}
+
+MoonState moonAt(UtSeconds at)
+{
+    // The moon's elongation from the sun, from the mean elongation D, the
+    // anomalies M and M' and the argument of latitude F (Meeus, eq.
+    // 47.2-47.5) with the largest terms of the moon's longitude and latitude
+    // (tables 47.A and 47.B) and the sun's equation of the centre (ch. 25);
+    // then the phase angle i at the moon's mean distance (eq. 48.2-48.3) and
+    // the lit fraction (1 + cos i) / 2 (eq. 48.1): to about 0.001.
+    const double year = 1970 + static_cast<double>(at) / (secondsPerDay * 365.2425);
+    const double t = (jdOf(at) + deltaT(year) / secondsPerDay - j2000) / 36525;
+    const double t2 = t * t;
+    const double d = 297.8501921 + 445267.1114034 * t - 0.0018819 * t2 + t2 * t / 545868 - t2 * t2 / 113065000;
+    const double m = 357.5291092 + 35999.0502909 * t - 0.0001536 * t2 + t2 * t / 24490000;
+    const double mPrime = 134.9633964 + 477198.8675055 * t + 0.0087414 * t2 + t2 * t / 69699 - t2 * t2 / 14712000;
+    const double f = 93.2720950 + 483202.0175233 * t - 0.0036539 * t2 - t2 * t / 3526000 + t2 * t2 / 863310000;
+    double elongation = d - 1.914602 * std::sin(radians(m)) - 0.019993 * std::sin(radians(2 * m));
+    for (const MoonTerm &term : moonLongitudeTerms)
+        elongation += term.degrees * std::sin(radians(term.d * d + term.m * m + term.mPrime * mPrime + term.f * f));
+    const double cosPsi = std::cos(radians(5.128122 * std::sin(radians(f)))) * std::cos(radians(elongation));
+    const double psi = std::acos(cosPsi);
+    constexpr double distanceInAu = 385000.56 / 149597870.7;
+    const double i = std::atan2(std::sin(psi), distanceInAu - cosPsi);
+
+    // The age from the new moons the phases are found from, so that it is
+    // 0 at the new moon's instant the calendar shows.
+    constexpr UtSeconds lunation = 31 * 86400;
+    double age = 0;
+    for (const SkyInstant &phase : skyInstants(at - lunation, at + 1, SkyKinds::MoonPhases)) {
+        if (phase.event == SkyEvent::NewMoon)
+            age = static_cast<double>(at - phase.at) / secondsPerDay;
+    }
+    return {(1 + std::cos(i)) / 2, age};
+}
+
+UtSeconds localNoon(Jdn day, UtcOffsetAt offsetAt)
+{
+    const UtSeconds noon = (std::int64_t{day} - unixEpochDay) * 86400 + 43200;
+    // The offset in force then: that of noon UT first, then that of the
+    // instant it gives (zones change their offsets at night).
+    return noon - offsetAt(noon - offsetAt(noon));
 }
 
 } // namespace engine

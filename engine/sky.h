@@ -81,4 +81,16 @@ struct LocalSkyEvent {
 [[nodiscard]] std::vector<LocalSkyEvent> localSkyEvents(Jdn first, Jdn last, SkyKinds kinds,
                                                         UtcOffsetAt offsetAt = systemUtcOffset);
 
+// The moon as it is at an instant: the fraction of its disc the sun lights
+// (0 at the new moon, 1 at the full; to about 0.001 for 1800-2200) and its
+// age, the days since the new moon before.
+struct MoonState {
+    double illuminated = 0;
+    double age = 0;
+};
+[[nodiscard]] MoonState moonAt(UtSeconds at);
+
+// Noon of a local day in the zone of `offsetAt`, as an instant.
+[[nodiscard]] UtSeconds localNoon(Jdn day, UtcOffsetAt offsetAt = systemUtcOffset);
+
 } // namespace engine

@@ -561,8 +561,13 @@ bis zum Tag davor gilt der julianische Kalender:</translation>
         <translation>Pfingstsonntag</translation>
     </message>
     <message>
-        <source>Print what is known of today, or of the day DAY MONTH YEAR (of MONTH YEAR or YEAR, its first day): one fact a line, &apos;key: value&apos;, the keys the same in every language (date, weekday, day-of-year, iso-week, jdn, julian, gregorian, then hebrew, islamic-civil, islamic-umalqura, persian, indian, coptic, ethiopic, chinese, buddhist, japanese, minguo, feast, holiday), each date as numbers, then in words. The Chinese calendar is checked for 1900 to 2100.</source>
-        <translation>Gibt aus, was über heute bekannt ist oder über den Tag DAY MONTH YEAR (bei MONTH YEAR oder YEAR über dessen ersten Tag): eine Angabe je Zeile, &apos;Schlüssel: Wert&apos;, die Schlüssel in jeder Sprache dieselben (date, weekday, day-of-year, iso-week, jdn, julian, gregorian, dann hebrew, islamic-civil, islamic-umalqura, persian, indian, coptic, ethiopic, chinese, buddhist, japanese, minguo, feast, holiday), jedes Datum als Zahlen, dann in Worten. Der chinesische Kalender ist für 1900 bis 2100 geprüft.</translation>
+        <source>Print what is known of today, or of the day DAY MONTH YEAR (of MONTH YEAR or YEAR, its first day): one fact a line, &apos;key: value&apos;, the keys the same in every language (date, weekday, day-of-year, iso-week, jdn, julian, gregorian, then hebrew, islamic-civil, islamic-umalqura, persian, indian, coptic, ethiopic, chinese, buddhist, japanese, minguo, feast, holiday, moon, season), each date as numbers, then in words. The moon&apos;s line gives it at local noon: the part of its disc lit, 0 to 1, and its age in days since the new moon, then in words, with the principal phase the day has and its local time; the season&apos;s line names the equinox or solstice the day has. The Chinese calendar is checked for 1900 to 2100.</source>
+        <translation>Gibt aus, was über heute bekannt ist oder über den Tag DAY MONTH YEAR (bei MONTH YEAR oder YEAR über dessen ersten Tag): eine Angabe je Zeile, &apos;Schlüssel: Wert&apos;, die Schlüssel in jeder Sprache dieselben (date, weekday, day-of-year, iso-week, jdn, julian, gregorian, dann hebrew, islamic-civil, islamic-umalqura, persian, indian, coptic, ethiopic, chinese, buddhist, japanese, minguo, feast, holiday, moon, season), jedes Datum als Zahlen, dann in Worten. Die Zeile des Mondes gibt ihn am Mittag der Ortszeit an: den beleuchteten Teil seiner Scheibe, 0 bis 1, und sein Alter in Tagen seit dem Neumond, dann in Worten, mit der Hauptphase des Tages und ihrer Ortszeit; die Zeile der Jahreszeit nennt die Tagundnachtgleiche oder Sonnenwende des Tages. Der chinesische Kalender ist für 1900 bis 2100 geprüft.</translation>
+    </message>
+    <message>
+        <source>%1% illuminated, %2 days old</source>
+        <comment>the moon&apos;s lit part, its age</comment>
+        <translation>%1&#xa0;% beleuchtet, %2 Tage alt</translation>
     </message>
 </context>
 <context>

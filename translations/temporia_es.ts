@@ -561,8 +561,13 @@ el calendario juliano rige hasta el día anterior:</translation>
         <translation>Pentecostés</translation>
     </message>
     <message>
-        <source>Print what is known of today, or of the day DAY MONTH YEAR (of MONTH YEAR or YEAR, its first day): one fact a line, &apos;key: value&apos;, the keys the same in every language (date, weekday, day-of-year, iso-week, jdn, julian, gregorian, then hebrew, islamic-civil, islamic-umalqura, persian, indian, coptic, ethiopic, chinese, buddhist, japanese, minguo, feast, holiday), each date as numbers, then in words. The Chinese calendar is checked for 1900 to 2100.</source>
-        <translation>Muestra lo que se sabe de hoy, o del día DAY MONTH YEAR (de MONTH YEAR o YEAR, su primer día): un dato por línea, &apos;clave: valor&apos;, con las claves iguales en todos los idiomas (date, weekday, day-of-year, iso-week, jdn, julian, gregorian, luego hebrew, islamic-civil, islamic-umalqura, persian, indian, coptic, ethiopic, chinese, buddhist, japanese, minguo, feast, holiday), cada fecha en números y luego en palabras. El calendario chino está comprobado de 1900 a 2100.</translation>
+        <source>Print what is known of today, or of the day DAY MONTH YEAR (of MONTH YEAR or YEAR, its first day): one fact a line, &apos;key: value&apos;, the keys the same in every language (date, weekday, day-of-year, iso-week, jdn, julian, gregorian, then hebrew, islamic-civil, islamic-umalqura, persian, indian, coptic, ethiopic, chinese, buddhist, japanese, minguo, feast, holiday, moon, season), each date as numbers, then in words. The moon&apos;s line gives it at local noon: the part of its disc lit, 0 to 1, and its age in days since the new moon, then in words, with the principal phase the day has and its local time; the season&apos;s line names the equinox or solstice the day has. The Chinese calendar is checked for 1900 to 2100.</source>
+        <translation>Muestra lo que se sabe de hoy, o del día DAY MONTH YEAR (de MONTH YEAR o YEAR, su primer día): un dato por línea, &apos;clave: valor&apos;, con las claves iguales en todos los idiomas (date, weekday, day-of-year, iso-week, jdn, julian, gregorian, luego hebrew, islamic-civil, islamic-umalqura, persian, indian, coptic, ethiopic, chinese, buddhist, japanese, minguo, feast, holiday, moon, season), cada fecha en números y luego en palabras. La línea de la luna la da al mediodía local: la parte iluminada de su disco, de 0 a 1, y su edad en días desde la luna nueva, luego en palabras, con la fase principal del día y su hora local; la línea de la estación nombra el equinoccio o el solsticio del día. El calendario chino está comprobado de 1900 a 2100.</translation>
+    </message>
+    <message>
+        <source>%1% illuminated, %2 days old</source>
+        <comment>the moon&apos;s lit part, its age</comment>
+        <translation>iluminada al %1&#xa0;%, %2 días de edad</translation>
     </message>
 </context>
 <context>

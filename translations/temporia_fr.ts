@@ -561,8 +561,13 @@ le calendrier julien vaut jusqu’à la veille&#xa0;:</translation>
         <translation>Pentecôte</translation>
     </message>
     <message>
-        <source>Print what is known of today, or of the day DAY MONTH YEAR (of MONTH YEAR or YEAR, its first day): one fact a line, &apos;key: value&apos;, the keys the same in every language (date, weekday, day-of-year, iso-week, jdn, julian, gregorian, then hebrew, islamic-civil, islamic-umalqura, persian, indian, coptic, ethiopic, chinese, buddhist, japanese, minguo, feast, holiday), each date as numbers, then in words. The Chinese calendar is checked for 1900 to 2100.</source>
-        <translation>Affiche ce que l’on sait d’aujourd’hui, ou du jour DAY MONTH YEAR (de MONTH YEAR ou YEAR, son premier jour)&#xa0;: un fait par ligne, &apos;clé&#xa0;: valeur&apos;, les clés étant les mêmes dans toutes les langues (date, weekday, day-of-year, iso-week, jdn, julian, gregorian, puis hebrew, islamic-civil, islamic-umalqura, persian, indian, coptic, ethiopic, chinese, buddhist, japanese, minguo, feast, holiday), chaque date en chiffres, puis en toutes lettres. Le calendrier chinois est vérifié de 1900 à 2100.</translation>
+        <source>Print what is known of today, or of the day DAY MONTH YEAR (of MONTH YEAR or YEAR, its first day): one fact a line, &apos;key: value&apos;, the keys the same in every language (date, weekday, day-of-year, iso-week, jdn, julian, gregorian, then hebrew, islamic-civil, islamic-umalqura, persian, indian, coptic, ethiopic, chinese, buddhist, japanese, minguo, feast, holiday, moon, season), each date as numbers, then in words. The moon&apos;s line gives it at local noon: the part of its disc lit, 0 to 1, and its age in days since the new moon, then in words, with the principal phase the day has and its local time; the season&apos;s line names the equinox or solstice the day has. The Chinese calendar is checked for 1900 to 2100.</source>
+        <translation>Affiche ce que l’on sait d’aujourd’hui, ou du jour DAY MONTH YEAR (de MONTH YEAR ou YEAR, son premier jour)&#xa0;: un fait par ligne, &apos;clé&#xa0;: valeur&apos;, les clés étant les mêmes dans toutes les langues (date, weekday, day-of-year, iso-week, jdn, julian, gregorian, puis hebrew, islamic-civil, islamic-umalqura, persian, indian, coptic, ethiopic, chinese, buddhist, japanese, minguo, feast, holiday, moon, season), chaque date en chiffres, puis en toutes lettres. La ligne de la lune la donne à midi, heure locale&#xa0;: la part éclairée de son disque, de 0 à 1, et son âge en jours depuis la nouvelle lune, puis en toutes lettres, avec la phase principale du jour et son heure locale&#xa0;; la ligne de la saison nomme l’équinoxe ou le solstice du jour. Le calendrier chinois est vérifié de 1900 à 2100.</translation>
+    </message>
+    <message>
+        <source>%1% illuminated, %2 days old</source>
+        <comment>the moon&apos;s lit part, its age</comment>
+        <translation>éclairée à %1&#xa0;%, âgée de %2 jours</translation>
     </message>
 </context>
 <context>

@@ -561,8 +561,13 @@ il calendario giuliano vale fino al giorno prima:</translation>
         <translation>Pentecoste</translation>
     </message>
     <message>
-        <source>Print what is known of today, or of the day DAY MONTH YEAR (of MONTH YEAR or YEAR, its first day): one fact a line, &apos;key: value&apos;, the keys the same in every language (date, weekday, day-of-year, iso-week, jdn, julian, gregorian, then hebrew, islamic-civil, islamic-umalqura, persian, indian, coptic, ethiopic, chinese, buddhist, japanese, minguo, feast, holiday), each date as numbers, then in words. The Chinese calendar is checked for 1900 to 2100.</source>
-        <translation>Stampa ciò che si sa di oggi, o del giorno DAY MONTH YEAR (di MONTH YEAR o YEAR, il suo primo giorno): un dato per riga, &apos;chiave: valore&apos;, con le chiavi uguali in ogni lingua (date, weekday, day-of-year, iso-week, jdn, julian, gregorian, poi hebrew, islamic-civil, islamic-umalqura, persian, indian, coptic, ethiopic, chinese, buddhist, japanese, minguo, feast, holiday), ogni data in cifre, poi in parole. Il calendario cinese è verificato dal 1900 al 2100.</translation>
+        <source>Print what is known of today, or of the day DAY MONTH YEAR (of MONTH YEAR or YEAR, its first day): one fact a line, &apos;key: value&apos;, the keys the same in every language (date, weekday, day-of-year, iso-week, jdn, julian, gregorian, then hebrew, islamic-civil, islamic-umalqura, persian, indian, coptic, ethiopic, chinese, buddhist, japanese, minguo, feast, holiday, moon, season), each date as numbers, then in words. The moon&apos;s line gives it at local noon: the part of its disc lit, 0 to 1, and its age in days since the new moon, then in words, with the principal phase the day has and its local time; the season&apos;s line names the equinox or solstice the day has. The Chinese calendar is checked for 1900 to 2100.</source>
+        <translation>Stampa ciò che si sa di oggi, o del giorno DAY MONTH YEAR (di MONTH YEAR o YEAR, il suo primo giorno): un dato per riga, &apos;chiave: valore&apos;, con le chiavi uguali in ogni lingua (date, weekday, day-of-year, iso-week, jdn, julian, gregorian, poi hebrew, islamic-civil, islamic-umalqura, persian, indian, coptic, ethiopic, chinese, buddhist, japanese, minguo, feast, holiday, moon, season), ogni data in cifre, poi in parole. La riga della luna la dà a mezzogiorno, ora locale: la parte illuminata del suo disco, da 0 a 1, e la sua età in giorni dalla luna nuova, poi in parole, con la fase principale del giorno e la sua ora locale; la riga della stagione nomina l’equinozio o il solstizio del giorno. Il calendario cinese è verificato dal 1900 al 2100.</translation>
+    </message>
+    <message>
+        <source>%1% illuminated, %2 days old</source>
+        <comment>the moon&apos;s lit part, its age</comment>
+        <translation>illuminata al %1%, età %2 giorni</translation>
     </message>
 </context>
 <context>

@@ -561,8 +561,13 @@ o calendário juliano vale até o dia anterior:</translation>
         <translation>Pentecostes</translation>
     </message>
     <message>
-        <source>Print what is known of today, or of the day DAY MONTH YEAR (of MONTH YEAR or YEAR, its first day): one fact a line, &apos;key: value&apos;, the keys the same in every language (date, weekday, day-of-year, iso-week, jdn, julian, gregorian, then hebrew, islamic-civil, islamic-umalqura, persian, indian, coptic, ethiopic, chinese, buddhist, japanese, minguo, feast, holiday), each date as numbers, then in words. The Chinese calendar is checked for 1900 to 2100.</source>
-        <translation>Mostra o que se sabe de hoje, ou do dia DAY MONTH YEAR (de MONTH YEAR ou YEAR, o seu primeiro dia): um dado por linha, &apos;chave: valor&apos;, com as chaves iguais em todas as línguas (date, weekday, day-of-year, iso-week, jdn, julian, gregorian, depois hebrew, islamic-civil, islamic-umalqura, persian, indian, coptic, ethiopic, chinese, buddhist, japanese, minguo, feast, holiday), cada data em números, depois por extenso. O calendário chinês está verificado de 1900 a 2100.</translation>
+        <source>Print what is known of today, or of the day DAY MONTH YEAR (of MONTH YEAR or YEAR, its first day): one fact a line, &apos;key: value&apos;, the keys the same in every language (date, weekday, day-of-year, iso-week, jdn, julian, gregorian, then hebrew, islamic-civil, islamic-umalqura, persian, indian, coptic, ethiopic, chinese, buddhist, japanese, minguo, feast, holiday, moon, season), each date as numbers, then in words. The moon&apos;s line gives it at local noon: the part of its disc lit, 0 to 1, and its age in days since the new moon, then in words, with the principal phase the day has and its local time; the season&apos;s line names the equinox or solstice the day has. The Chinese calendar is checked for 1900 to 2100.</source>
+        <translation>Mostra o que se sabe de hoje, ou do dia DAY MONTH YEAR (de MONTH YEAR ou YEAR, o seu primeiro dia): um dado por linha, &apos;chave: valor&apos;, com as chaves iguais em todas as línguas (date, weekday, day-of-year, iso-week, jdn, julian, gregorian, depois hebrew, islamic-civil, islamic-umalqura, persian, indian, coptic, ethiopic, chinese, buddhist, japanese, minguo, feast, holiday, moon, season), cada data em números, depois por extenso. A linha da lua dá-a ao meio-dia local: a parte iluminada do seu disco, de 0 a 1, e a sua idade em dias desde a lua nova, depois por extenso, com a fase principal do dia e a sua hora local; a linha da estação nomeia o equinócio ou o solstício do dia. O calendário chinês está verificado de 1900 a 2100.</translation>
+    </message>
+    <message>
+        <source>%1% illuminated, %2 days old</source>
+        <comment>the moon&apos;s lit part, its age</comment>
+        <translation>%1% iluminada, %2 dias de idade</translation>
     </message>
 </context>
 <context>

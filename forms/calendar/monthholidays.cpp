@@ -1,6 +1,7 @@
 #include "monthholidays.h"
 
 #include "owndays.h"
+#include "shell/daytext.h"
 
 #include "language.h"
 
@@ -59,40 +60,7 @@ void MonthHolidays::showSky(bool shown)
 
 QString MonthHolidays::skyText(const engine::LocalSkyEvent &event)
 {
-    QString time = QStringLiteral("%1:%2")
-                       .arg(event.minute / 60, 2, 10, QLatin1Char('0'))
-                       .arg(event.minute % 60, 2, 10, QLatin1Char('0'));
-    if (event.approximate)
-        time =
-            QCoreApplication::translate("MonthHolidays", "about %1", "a time of the sky that is approximate").arg(time);
-    switch (event.event) {
-    case engine::SkyEvent::NewMoon:
-        return QCoreApplication::translate("MonthHolidays", "New moon at %1", "a local time").arg(time);
-    case engine::SkyEvent::FirstQuarter:
-        return QCoreApplication::translate("MonthHolidays", "First quarter at %1", "the moon's; a local time")
-            .arg(time);
-    case engine::SkyEvent::FullMoon:
-        return QCoreApplication::translate("MonthHolidays", "Full moon at %1", "a local time").arg(time);
-    case engine::SkyEvent::LastQuarter:
-        return QCoreApplication::translate("MonthHolidays", "Last quarter at %1", "the moon's; a local time").arg(time);
-    case engine::SkyEvent::MarchEquinox:
-        return QCoreApplication::translate(
-                   "MonthHolidays", "March equinox at %1, spring begins in the northern hemisphere", "a local time")
-            .arg(time);
-    case engine::SkyEvent::JuneSolstice:
-        return QCoreApplication::translate(
-                   "MonthHolidays", "June solstice at %1, summer begins in the northern hemisphere", "a local time")
-            .arg(time);
-    case engine::SkyEvent::SeptemberEquinox:
-        return QCoreApplication::translate(
-                   "MonthHolidays", "September equinox at %1, autumn begins in the northern hemisphere", "a local time")
-            .arg(time);
-    case engine::SkyEvent::DecemberSolstice:
-        return QCoreApplication::translate(
-                   "MonthHolidays", "December solstice at %1, winter begins in the northern hemisphere", "a local time")
-            .arg(time);
-    }
-    return {};
+    return skyWords(event, worlddates::windowsTranslate);
 }
 
 const MonthHolidays::Year &MonthHolidays::yearOf(int year, const engine::CalendarSystem &calendar)

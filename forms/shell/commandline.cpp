@@ -151,8 +151,11 @@ constexpr std::array<OptionHelp, 23> optionHelp{{
                        "Print what is known of today, or of the day DAY MONTH YEAR (of MONTH YEAR or YEAR, its first "
                        "day): one fact a line, 'key: value', the keys the same in every language (date, weekday, "
                        "day-of-year, iso-week, jdn, julian, gregorian, then hebrew, islamic-civil, islamic-umalqura, "
-                       "persian, indian, coptic, ethiopic, chinese, buddhist, japanese, minguo, feast, holiday), "
-                       "each date as numbers, then in words. The Chinese calendar is checked for 1900 to 2100.")},
+                       "persian, indian, coptic, ethiopic, chinese, buddhist, japanese, minguo, feast, holiday, moon, "
+                       "season), each date as numbers, then in words. The moon's line gives it at local noon: the "
+                       "part of its disc lit, 0 to 1, and its age in days since the new moon, then in words, with "
+                       "the principal phase the day has and its local time; the season's line names the "
+                       "equinox or solstice the day has. The Chinese calendar is checked for 1900 to 2100.")},
     {"    --no-splash",
      QT_TRANSLATE_NOOP("CommandLine", "Open the frame and the calendar at once, without the opening window.")},
     {"    --lang=CODE",

@@ -1,12 +1,14 @@
 #include "daytext.h"
 
 #include "engine/easter.h"
+#include "engine/sky.h"
 #include "engine/worldcalendars.h"
 #include "language.h"
 
 #include <QLocale>
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -35,6 +37,42 @@ bool sameDay(const std::optional<engine::Date> &a, const engine::Date &b)
 }
 
 } // namespace
+
+QString skyWords(const engine::LocalSkyEvent &event, worlddates::Translate translate)
+{
+    QString time = QStringLiteral("%1:%2")
+                       .arg(event.minute / 60, 2, 10, QLatin1Char('0'))
+                       .arg(event.minute % 60, 2, 10, QLatin1Char('0'));
+    if (event.approximate)
+        time = translate("MonthHolidays", "about %1", "a time of the sky that is approximate").arg(time);
+    switch (event.event) {
+    case engine::SkyEvent::NewMoon:
+        return translate("MonthHolidays", "New moon at %1", "a local time").arg(time);
+    case engine::SkyEvent::FirstQuarter:
+        return translate("MonthHolidays", "First quarter at %1", "the moon's; a local time").arg(time);
+    case engine::SkyEvent::FullMoon:
+        return translate("MonthHolidays", "Full moon at %1", "a local time").arg(time);
+    case engine::SkyEvent::LastQuarter:
+        return translate("MonthHolidays", "Last quarter at %1", "the moon's; a local time").arg(time);
+    case engine::SkyEvent::MarchEquinox:
+        return translate("MonthHolidays", "March equinox at %1, spring begins in the northern hemisphere",
+                         "a local time")
+            .arg(time);
+    case engine::SkyEvent::JuneSolstice:
+        return translate("MonthHolidays", "June solstice at %1, summer begins in the northern hemisphere",
+                         "a local time")
+            .arg(time);
+    case engine::SkyEvent::SeptemberEquinox:
+        return translate("MonthHolidays", "September equinox at %1, autumn begins in the northern hemisphere",
+                         "a local time")
+            .arg(time);
+    case engine::SkyEvent::DecemberSolstice:
+        return translate("MonthHolidays", "December solstice at %1, winter begins in the northern hemisphere",
+                         "a local time")
+            .arg(time);
+    }
+    return {};
+}
 
 QString dayFacts(const DayRequest &request)
 {
@@ -89,5 +127,24 @@ QString dayFacts(const DayRequest &request)
     }
     for (const ShownHoliday &holiday : request.holidays)
         line("holiday", QString::fromStdString(holiday.name));
+
+    // The moon at the day's local noon, lit part and age as numbers, then in
+    // words with the principal phase the day has; the season a day begins.
+    const std::vector<engine::LocalSkyEvent> sky = engine::localSkyEvents(jdn, jdn, engine::SkyKinds::Both);
+    const engine::MoonState moon = engine::moonAt(engine::localNoon(jdn));
+    const double percent = std::round(moon.illuminated * 100);
+    const double age = std::round(moon.age * 10) / 10;
+    QString words = translate("CommandLine", "%1% illuminated, %2 days old", "the moon's lit part, its age")
+                        .arg(QString::number(percent, 'f', 0), locale.toString(age, 'f', 1));
+    for (const engine::LocalSkyEvent &event : sky) {
+        if (engine::isMoonPhase(event.event))
+            words += QStringLiteral(", ") + skyWords(event, translate);
+    }
+    line("moon", QString::number(percent / 100, 'f', 2) + QLatin1Char(' ') + QString::number(age, 'f', 1)
+                     + QLatin1Char(' ') + words);
+    for (const engine::LocalSkyEvent &event : sky) {
+        if (!engine::isMoonPhase(event.event))
+            line("season", skyWords(event, translate));
+    }
     return out;
 }

@@ -14,11 +14,17 @@
 //     chinese: 41-02-02 2 Second Month jia-chen (2024)
 //     feast: Easter Sunday              the feasts the window names, one a line
 //     holiday: Christmas Day            the day's public holidays, one a line
+//     moon: 0.98 14.3 98% illuminated, 14.3 days old, Full moon at 14:32
+//                                       the moon at local noon: lit part and
+//                                       age in days, then in words, with the
+//                                       day's principal phase and its time
+//     season: March equinox at 15:46, spring begins in the northern hemisphere
 //
 // The request comes in read (commandline.cpp); what is wrong is said there.
 #pragma once
 
 #include "calendar/worlddates.h"
+#include "engine/sky.h"
 #include "engine/systems.h"
 #include "holidaytext.h"
 
@@ -35,3 +41,9 @@ struct DayRequest {
 };
 
 [[nodiscard]] QString dayFacts(const DayRequest &request);
+
+// What the sky's event of a day is, and when, as the grid's tooltips and
+// --facts say it: "Full moon at 14:32", "March equinox at 15:46, spring
+// begins in the northern hemisphere"; "at about 14:32" for a time that is
+// approximate.
+[[nodiscard]] QString skyWords(const engine::LocalSkyEvent &event, worlddates::Translate translate);

@@ -1080,6 +1080,70 @@ private slots:
             QVERIFY2(QRegularExpression(QStringLiteral("^[a-z-]+: \\S")).match(line).hasMatch(), qPrintable(line));
     }
 
+    // The sky in a day's facts: the moon at local noon (its lit part and age
+    // as PyEphem gives them, to 0.01 and 0.1 day) with the day's principal
+    // phase, and the season a day begins, each on its local day and at its
+    // local minute, east and west of Greenwich.
+    void printsTheSkyOfADay_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<QByteArray>("tz");
+        QTest::addColumn<QString>("present");
+        QTest::addColumn<bool>("season");
+        QTest::newRow("a young moon") << QStringLiteral("--facts 11 3 2024") << QByteArray("UTC")
+                                      << QStringLiteral("moon: 0.02 1.1 2% illuminated, 1.1 days old\n") << false;
+        QTest::newRow("full moon, Berlin")
+            << QStringLiteral("--facts 3 1 2026") << QByteArray("Europe/Berlin")
+            << QStringLiteral("moon: 1.00 14.4 100% illuminated, 14.4 days old, Full moon at 11:03\n") << false;
+        QTest::newRow("the same full moon, New York")
+            << QStringLiteral("--facts 3 1 2026") << QByteArray("America/New_York")
+            << QStringLiteral("moon: 1.00 14.6 100% illuminated, 14.6 days old, Full moon at 05:03\n") << false;
+        QTest::newRow("full moon in the small hours, New York")
+            << QStringLiteral("--facts 25 3 2024") << QByteArray("America/New_York")
+            << QStringLiteral("moon: 1.00 15.3 100% illuminated, 15.3 days old, Full moon at 03:00\n") << false;
+        QTest::newRow("new moon, Sydney, the day after UT's")
+            << QStringLiteral("--facts 22 9 2025") << QByteArray("Australia/Sydney")
+            << QStringLiteral("moon: 0.00 0.3 0% illuminated, 0.3 days old, New moon at 05:54\n") << false;
+        QTest::newRow("the March equinox")
+            << QStringLiteral("--facts 20 3 2026") << QByteArray("Europe/Berlin")
+            << QStringLiteral("moon: 0.03 1.4 3% illuminated, 1.4 days old\n"
+                              "season: March equinox at 15:46, spring begins in the northern hemisphere\n")
+            << true;
+        QTest::newRow("a quarter and the solstice, summer time")
+            << QStringLiteral("--facts 21 6 2026") << QByteArray("Europe/Berlin")
+            << QStringLiteral("moon: 0.45 6.3 45% illuminated, 6.3 days old, First quarter at 23:55\n"
+                              "season: June solstice at 10:25, summer begins in the northern hemisphere\n")
+            << true;
+        QTest::newRow("in German")
+            << QStringLiteral("--lang=de --facts 20 3 2026") << QByteArray("Europe/Berlin")
+            << QStringLiteral(
+                   "moon: 0.03 1.4 3\u00a0% beleuchtet, 1,4 Tage alt\nseason: "
+                   "M\u00e4rz-Tagundnachtgleiche um 15:46, auf der Nordhalbkugel beginnt der Fr\u00fchling\n")
+            << true;
+        QTest::newRow("far years are approximate") << QStringLiteral("--facts 20 3 3000") << QByteArray("UTC")
+                                                   << QStringLiteral("season: March equinox at about ") << true;
+    }
+    void printsTheSkyOfADay()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(QByteArray, tz);
+        QFETCH(QString, present);
+        QFETCH(bool, season);
+        // As the program runs, whose front carries the translations.
+        QProcess program;
+        QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+        variables.insert(QStringLiteral("TZ"), QString::fromLatin1(tz));
+        program.setProcessEnvironment(variables);
+        program.start(QStringLiteral(PROGRAM), arguments.split(QLatin1Char(' ')));
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(QString::fromUtf8(program.readAllStandardError()), QString());
+        QCOMPARE(program.exitCode(), 0);
+        const QString out = QString::fromUtf8(program.readAllStandardOutput());
+        QVERIFY2(out.contains(QLatin1Char('\n') + present), qPrintable(out));
+        QCOMPARE(out.count(QStringLiteral("\nmoon: ")), 1);
+        QCOMPARE(out.count(QStringLiteral("\nseason: ")), season ? 1 : 0);
+    }
+
     // The countries, one a line: code, name and first Gregorian day, in columns.
     void listsTheCountries()
     {
