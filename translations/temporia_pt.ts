@@ -1701,7 +1701,7 @@ O TEMPORIA os mostra assim que ele for salvo; a ajuda do calendário diz mais.</
     <message>
         <source>Yea&amp;r at a glance</source>
         <comment>opens the year window from the grid&apos;s menu</comment>
-        <translation>A&amp;no num relance</translation>
+        <translation>&amp;Ano num relance</translation>
     </message>
 </context>
 <context>
