@@ -202,29 +202,33 @@ QString DayFacts::notesText(const QList<DayNote> &notes)
 
 QString DayFacts::cellText(int n) const
 {
-    const int year = m_grid.shownYear();
     const int month = m_grid.shownMonth();
     if (month == 0)
         return {};
     const int day = m_grid.dayIn(n);
     if (day == 0)
         return {};
-    QString facts = text({year, month, day}, m_grid.today(), m_grid.chosenDay(), m_grid.calendarSystem());
+    return dayText(m_grid, {m_grid.shownYear(), month, day}, m_grid.holidays().notesOn(day));
+}
+
+QString DayFacts::dayText(const CalendarGrid &grid, const engine::Date &day, const QList<DayNote> &notes)
+{
+    QString facts = text(day, grid.today(), grid.chosenDay(), grid.calendarSystem());
     // The day in the second calendar, in full: "Hebrew: 1 Adar II 5784".
-    if (const std::optional<engine::WorldCalendar> second = m_grid.secondCalendar()) {
-        const engine::Jdn jdn = m_grid.calendarSystem().jdn({year, month, day});
-        if (const std::optional<engine::WorldDate> date = worlddates::dateAt(*second, jdn, m_grid.islamicOffset()))
+    if (const std::optional<engine::WorldCalendar> second = grid.secondCalendar()) {
+        const engine::Jdn jdn = grid.calendarSystem().jdn(day);
+        if (const std::optional<engine::WorldDate> date = worlddates::dateAt(*second, jdn, grid.islamicOffset()))
             facts =
                 QCoreApplication::translate("DayFacts", "%1; %2: %3",
                                             "the day's facts, then another calendar's name and the day in it")
                     .arg(facts, worlddates::calendarName(*second), worlddates::inWords(*second, *date, rt::language()));
     }
     // The day's holidays first: what a person looks the day up for.
-    const QString notes = notesText(m_grid.holidays().notesOn(day));
-    if (notes.isEmpty())
+    const QString said = notesText(notes);
+    if (said.isEmpty())
         return facts;
     return QCoreApplication::translate("DayFacts", "%1; %2", "the day's holidays, then what its day is")
-        .arg(notes, facts);
+        .arg(said, facts);
 }
 
 int DayFacts::cellIndex(const QObject *watched) const

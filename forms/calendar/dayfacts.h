@@ -56,6 +56,11 @@ public:
     // The text for day cell n of the month shown, as of today; empty for a
     // blank cell and before the first drawing.
     [[nodiscard]] QString cellText(int n) const;
+    // The whole text of `day` of the grid's calendar, its holidays, own days
+    // and sky `notes` first, then text() and the day in the second calendar:
+    // what a cell of the grid and a day of the year window say.
+    [[nodiscard]] static QString dayText(const CalendarGrid &grid, const engine::Date &day,
+                                         const QList<DayNote> &notes);
 
     // After a drawing, and when today's date may have changed: the cells that
     // carry their day's text in their description get the text anew.

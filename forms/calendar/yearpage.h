@@ -18,6 +18,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+
+// The sky's event of a day, as its symbol in the top left corner: a filled
+// disc, a disc dark on the left or the right, an empty disc, a diamond.
+enum class YearSky : std::uint8_t { None, NewMoon, FirstQuarter, FullMoon, LastQuarter, Season };
 
 // One cell of a month's six weeks.
 struct YearDay {
@@ -27,6 +32,8 @@ struct YearDay {
     bool today = false;   // bold, with a bar under it
     bool chosen = false;  // a frame inside the cell
     bool focused = false; // the keyboard focus of the year window: a ring
+    YearSky sky = YearSky::None;
+    QString secondMonth; // the second calendar's month that begins on the day, small under it: "Adar II"
 };
 
 struct YearMonthSheet {

@@ -3,7 +3,9 @@
 #include "calendar/calendarnames.h"
 #include "calendar/monthholidays.h"
 #include "calendar/printdialogs.h"
+#include "calendar/worlddates.h"
 #include "engine/monthtext.h"
+#include "language.h"
 
 #include <QCoreApplication>
 
@@ -45,8 +47,12 @@ QString legendLine(const DayNote &note, int month)
 } // namespace
 
 YearPage yearPage(int year, const engine::CalendarSystem &calendar, bool weekNumbers, MonthHolidays &holidays,
-                  const YearMarks &marked)
+                  const YearMarks &marked, std::optional<engine::WorldCalendar> second, int islamicOffset)
 {
+    // The year's days run on from one to the next: a few conversions a month.
+    engine::WorldDays secondDays(second.value_or(engine::WorldCalendar::Hebrew));
+    const int offset = second && engine::isIslamic(*second) ? islamicOffset : 0;
+    const QString language = rt::language();
     YearPage page;
     page.title = QString::number(year);
     for (int weekday = 1; weekday <= 7; ++weekday)
@@ -71,11 +77,20 @@ YearPage yearPage(int year, const engine::CalendarSystem &calendar, bool weekNum
             day.today = marks(marked.today, year, month, day.day);
             day.chosen = marks(marked.chosen, year, month, day.day);
             day.focused = marks(marked.focused, year, month, day.day);
+            if (const std::optional<engine::SkyEvent> sky = holidays.skyOn(day.day))
+                day.sky =
+                    engine::isMoonPhase(*sky) ? static_cast<YearSky>(static_cast<int>(*sky) + 1) : YearSky::Season;
+            if (second) {
+                const std::optional<engine::WorldDate> date =
+                    secondDays.at(calendar.jdn({year, month, day.day}) + offset);
+                if (date && date->day == 1)
+                    day.secondMonth = worlddates::monthName(*second, *date, language);
+            }
         }
         sheet.weeks = weeksOf(m, calendar);
-        // Observances are named in the tooltips, not marked nor listed.
+        // Observances and the sky are named in the tooltips, not listed.
         for (const DayNote &note : notes) {
-            if (note.kind != DayNote::Kind::Observance)
+            if (note.kind != DayNote::Kind::Observance && note.kind != DayNote::Kind::Sky)
                 page.legend << legendLine(note, month);
         }
     }

@@ -2,12 +2,15 @@
 // the months' names and weekdays in the windows' language, each month's
 // weeks (a switch's gap as the calendar has it), the ISO week numbers, the
 // public holidays and the person's own days as the calendar window marks
-// them, and the list of them under the months. The print module draws it.
+// them, the sky's events and a second calendar's months as the window
+// shows them, and the list of holidays under the months. The print module
+// draws it.
 #pragma once
 
 #include "calendar/yearpage.h"
 #include "engine/days.h"
 #include "engine/systems.h"
+#include "engine/worldcalendars.h"
 
 #include <optional>
 
@@ -21,8 +24,12 @@ struct YearMarks {
     std::optional<engine::Date> focused;
 };
 
+// The sky's symbols are the holidays' (MonthHolidays::showSky); the month
+// starts of `second`, the Islamic ones moved by `islamicOffset` days, go
+// under their days.
 [[nodiscard]] YearPage yearPage(int year, const engine::CalendarSystem &calendar, bool weekNumbers,
-                                MonthHolidays &holidays, const YearMarks &marked = {});
+                                MonthHolidays &holidays, const YearMarks &marked = {},
+                                std::optional<engine::WorldCalendar> second = std::nullopt, int islamicOffset = 0);
 
 // The cell of `day` in its month's table on the year's page (row n / 7,
 // column n % 7), -1 for a day its month has not got.

@@ -406,11 +406,13 @@ void YearWindow::fresh() const
     // its calendar system.
     m_holidays.choose(m_grid.holidays().shownCode());
     m_holidays.setOwnDays(m_grid.holidays().ownDays());
+    m_holidays.showSky(m_grid.skyShown());
     YearMarks marks;
     marks.today = m_grid.today();
     marks.chosen = m_grid.chosenDay();
     marks.focused = m_focus;
-    m_page = yearPage(m_focus.year, m_grid.calendarSystem(), m_grid.weekNumbersShown(), m_holidays, marks);
+    m_page = yearPage(m_focus.year, m_grid.calendarSystem(), m_grid.weekNumbersShown(), m_holidays, marks,
+                      m_grid.secondCalendar(), m_grid.islamicOffset());
     m_page.onScreen = true;
     m_page.focusColour = palette().color(QPalette::Highlight).rgba();
     m_geometry = m_module.yearGeometry(QSizeF(rect().adjusted(margin, margin, -margin, -margin).size()), m_page);
@@ -481,8 +483,10 @@ void YearWindow::printYear()
     PrintPage paper;
     paper.docName = QString::number(m_focus.year);
     paper.parent = this;
-    // Paper marks the holidays and the week numbers, not today nor the days chosen.
-    const YearPage page = yearPage(m_focus.year, m_grid.calendarSystem(), m_grid.weekNumbersShown(), m_holidays);
+    // Paper marks the holidays, the sky, the second calendar's months and the
+    // week numbers, not today nor the days chosen.
+    const YearPage page = yearPage(m_focus.year, m_grid.calendarSystem(), m_grid.weekNumbersShown(), m_holidays, {},
+                                   m_grid.secondCalendar(), m_grid.islamicOffset());
     paper.landscape = yearFitsBetterAcross(m_module, page, false);
     paper.paint = [this, page](QPainter &painter, const QRect &area) { m_module.paintYear(painter, area, page); };
     // Said as a month's failure is.
@@ -509,15 +513,10 @@ QString YearWindow::dayText(const engine::Date &day) const
 {
     if (m_gridGone)
         return {};
-    QString facts = DayFacts::text(day, m_grid.today(), m_grid.chosenDay(), m_grid.calendarSystem());
-    // The day's holidays first, as the grid's cells say them.
+    // In the grid's words: its holidays, sky and second calendar.
     fresh();
     m_holidays.find(day.year, day.month, m_grid.calendarSystem());
-    const QString notes = DayFacts::notesText(m_holidays.notesOn(day.day));
-    if (notes.isEmpty())
-        return facts;
-    return QCoreApplication::translate("DayFacts", "%1; %2", "the day's holidays, then what its day is")
-        .arg(notes, facts);
+    return DayFacts::dayText(m_grid, day, m_holidays.notesOn(day.day));
 }
 
 QString YearWindow::monthName(int month) const

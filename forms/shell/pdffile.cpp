@@ -99,21 +99,29 @@ int writePdf(int &argc, char **argv, const PdfRequest &request)
     holidays.choose(preferences.holidays());
     const OwnDays ownDays(preferences);
     holidays.setOwnDays(ownDays.rules());
+    // The moon and the seasons and a second calendar, while the window shows them.
+    holidays.showSky(preferences.sky());
+    const std::optional<engine::WorldCalendar> second =
+        engine::worldCalendarNamed(preferences.secondCalendar().toStdString());
 
     PrintPage page;
     YearPage year;
     std::vector<DayNote> notes;
+    SecondDates secondDates;
     if (request.month != 0) {
         page.docName = calendarnames::monthTitle(request.year, request.month);
         notes = holidays.find(request.year, request.month, request.calendar);
+        secondDates = secondDatesOf(request.year, request.month, request.calendar, second, preferences.islamicOffset());
         // Seven columns are wider than six weeks are high.
         page.landscape = request.landscape.value_or(true);
         page.paint = [&](QPainter &painter, const QRect &area) {
-            paintMonth(painter, area, request.year, request.month, request.weekNumbers, request.calendar, notes);
+            paintMonth(painter, area, request.year, request.month, request.weekNumbers, request.calendar, notes,
+                       secondDates);
         };
     } else {
         page.docName = QString::number(request.year);
-        year = yearPage(request.year, request.calendar, request.weekNumbers, holidays);
+        year = yearPage(request.year, request.calendar, request.weekNumbers, holidays, {}, second,
+                        preferences.islamicOffset());
         page.landscape = request.landscape.value_or(yearFitsBetterAcross(*module, year, request.letter));
         page.paint = [&](QPainter &painter, const QRect &area) { module->paintYear(painter, area, year); };
     }

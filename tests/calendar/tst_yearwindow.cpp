@@ -402,6 +402,78 @@ private slots:
         QVERIFY(!dayOf(4).dayOff);
     }
 
+    // The moon and the seasons and a second calendar's month starts, while
+    // the grid shows them: on the page, drawn in the cell (a symbol in the
+    // top left corner, the month's name at the bottom, against a day with
+    // neither), and said in the grid's words. January 2026 in UT: a new moon
+    // on the 18th at 19:52, the 19th the 1st of Shevat 5786.
+    void marksTheSkyAndTheSecondCalendar_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<int>("sky");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("new moon") << true << 18 << int(YearSky::NewMoon) << QString()
+                                  << QStringLiteral("New moon at 19:52; Sunday, 18 January 2026");
+        QTest::newRow("a Hebrew month begins")
+            << true << 19 << int(YearSky::None) << QStringLiteral("Shevat") << QStringLiteral("Hebrew: 1 Shevat 5786");
+        QTest::newRow("neither shown") << false << 18 << int(YearSky::None) << QString() << QString();
+    }
+    void marksTheSkyAndTheSecondCalendar()
+    {
+        QFETCH(bool, shown);
+        QFETCH(int, day);
+        QFETCH(int, sky);
+        QFETCH(QString, month);
+        QFETCH(QString, words);
+        const QByteArray zone = qgetenv("TZ");
+        qputenv("TZ", "UTC");
+        const auto back = qScopeGuard([&] { qputenv("TZ", zone); });
+        testing::ProgramDoubles d;
+        d.preferences.setHolidays(QStringLiteral("none"));
+        d.preferences.setSky(shown);
+        d.preferences.setSecondCalendar(shown ? QStringLiteral("hebrew") : QString());
+        Form1 &f = testing::shownCalendar();
+        f.showMonth(2026, 1);
+        const int cell = f.cellOf(day);
+        f.text1[static_cast<std::size_t>(cell)]->setFocus();
+        const QString grid = QAccessible::queryAccessibleInterface(f.text1[static_cast<std::size_t>(cell)])
+                                 ->text(QAccessible::Description);
+        YearWindow *w = pressCtrlY(f);
+        QVERIFY(w && QTest::qWaitForWindowExposed(w));
+        const YearMonthSheet &january = w->page().months[0];
+        const auto dayOf = [&](int n) {
+            return *std::find_if(january.days.begin(), january.days.end(),
+                                 [n](const YearDay &y) { return y.day == n; });
+        };
+        QCOMPARE(int(dayOf(day).sky), sky);
+        QCOMPARE(dayOf(day).secondMonth, month);
+        // The phases are named in the tooltips, not listed under the months.
+        QVERIFY2(w->page().legend.isEmpty(), qPrintable(w->page().legend.join(QLatin1Char('|'))));
+        QCOMPARE(w->dayText({2026, 1, day}), grid);
+        QVERIFY2(grid.contains(words), qPrintable(grid));
+        QCOMPARE(grid.contains(QStringLiteral("moon at")) || grid.contains(QStringLiteral("Hebrew")), shown);
+
+        // Ink in the symbol's corner and the name's strip, against the 20th,
+        // which has neither.
+        w->resize(1000, 700);
+        const QImage image = w->grab().toImage();
+        const auto darkIn = [&](int n, bool top) {
+            const QRect r = w->dayRect({2026, 1, n});
+            const QRect part = top ? QRect(r.left(), r.top(), r.width() / 4, r.height() / 3)
+                                   : QRect(r.left(), r.bottom() - r.height() / 4, r.width(), r.height() / 4);
+            int dark = 0;
+            for (int y = part.top(); y <= part.bottom(); ++y) {
+                for (int x = part.left(); x <= part.right(); ++x)
+                    dark += qGray(image.pixel(QPoint(x, y) * image.devicePixelRatio())) < 160 ? 1 : 0;
+            }
+            return dark;
+        };
+        QCOMPARE(darkIn(day, true) > darkIn(20, true) + 3, sky != int(YearSky::None));
+        QCOMPARE(darkIn(day, false) > darkIn(20, false) + 3, !month.isEmpty());
+    }
+
     // The calendar system of the window, followed while the year window is
     // open: October 1582 has 21 days under the switch of 1582.
     void followsTheCalendarSystem()

@@ -348,6 +348,51 @@ private slots:
             QVERIFY2(!text.contains(name), qPrintable(name));
     }
 
+    // The moon and the seasons and a second calendar, as the windows show
+    // them: the year's page names the second calendar's months where they
+    // begin and lists no phases (their symbols say them); the month's page
+    // has the second calendar's months and dates, and its list the phases.
+    void marksWhatTheWindowsShow_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QStringList>("absent");
+        QTest::newRow("year, Hebrew months")
+            << QStringList{"2026"} << QByteArray("second=hebrew\n")
+            << QStringList{"Shevat", "Adar", "Nisan", "Tishri", "Tevet"} << QStringList{"Full moon"};
+        QTest::newRow("year, the sky, none listed")
+            << QStringList{"2026"} << QByteArray("sky=true\n") << QStringList{"January"}
+            << QStringList{"moon", "equinox", "Shevat"};
+        QTest::newRow("month, both") << QStringList{"1", "2026"} << QByteArray("sky=true\nsecond=hebrew\n")
+                                     << QStringList{"Tevet – Shevat 5786", "1 Shevat", "New moon at 19:52"}
+                                     << QStringList{};
+        QTest::newRow("month, neither") << QStringList{"1", "2026"} << QByteArray() << QStringList{"January"}
+                                        << QStringList{"Shevat", "moon"};
+    }
+    void marksWhatTheWindowsShow()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, settings);
+        QFETCH(QStringList, present);
+        QFETCH(QStringList, absent);
+        QTemporaryDir folder;
+        QDir(folder.path()).mkpath(QStringLiteral("temporia"));
+        QFile preferences(folder.filePath(QStringLiteral("temporia/temporia.conf")));
+        QVERIFY(preferences.open(QIODevice::WriteOnly));
+        preferences.write("[General]\nversion=1\n[calendar]\nholidays=none\n" + settings);
+        preferences.close();
+        const QString file = folder.filePath(QStringLiteral("page.pdf"));
+        const Run run = runProgram(QStringList{QStringLiteral("--pdf=") + file} + arguments,
+                                   {QStringLiteral("TZ=UTC"), QStringLiteral("XDG_CONFIG_HOME=") + folder.path()});
+        QCOMPARE(run.exitCode, 0);
+        const QString text = wordsOf(file).join(QLatin1Char(' '));
+        for (const QString &words : present)
+            QVERIFY2(text.contains(words), qPrintable(words));
+        for (const QString &words : absent)
+            QVERIFY2(!text.contains(words, Qt::CaseInsensitive), qPrintable(words));
+    }
+
     // The file whole or not at all: where it cannot be written, one line
     // naming it and the reason, exit status 1, and what was there before
     // untouched, with nothing left beside it.

@@ -185,7 +185,34 @@ void ink(QPainter &painter, const QColor &colour)
 struct DayFonts {
     Texts &plain;
     QFont today;
+    QFont second; // a second calendar's month's name
 };
+
+// The second calendar's months' names: a dark blue-green, apart from the
+// holidays' red and the week numbers' blue.
+const QColor secondInk(0x00, 0x60, 0x70);
+
+// The sky's symbol in `square`, as the calendar window's cells draw it: the
+// new moon a filled disc, the full moon an empty one, the quarters a disc
+// dark on the left (first) or the right (last), a season's start a diamond.
+void paintSky(QPainter &painter, const QRectF &square, YearSky sky, const QColor &colour)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    if (sky == YearSky::Season) {
+        const QPointF c = square.center();
+        painter.drawPolygon(QPolygonF{QPointF(c.x(), square.top()), QPointF(square.right(), c.y()),
+                                      QPointF(c.x(), square.bottom()), QPointF(square.left(), c.y())});
+        return;
+    }
+    const double line = std::max(0.5, square.width() / 10);
+    const QRectF disc = square.adjusted(line / 2, line / 2, -line / 2, -line / 2);
+    if (sky == YearSky::FirstQuarter || sky == YearSky::LastQuarter)
+        painter.drawPie(disc, (sky == YearSky::FirstQuarter ? 90 : -90) * 16, 180 * 16);
+    painter.setPen(QPen(colour, line));
+    painter.setBrush(sky == YearSky::NewMoon ? QBrush(colour) : QBrush(Qt::NoBrush));
+    painter.drawEllipse(disc);
+}
 
 // One day in its cell, column 0 Monday ... 6 Sunday: the number in the
 // middle, the marks around it. Every mark of a day is drawn here.
@@ -211,13 +238,27 @@ void paintDay(QPainter &painter, const QRectF &cell, const YearDay &day, int col
     } else {
         drawCentred(painter, cell, fonts.plain[day.day]);
     }
-    if (!day.dayOff && !day.ownDay && !day.chosen && !day.focused)
+    if (!day.secondMonth.isEmpty()) {
+        // Under the number, in the cell's lowest quarter.
+        painter.setFont(fonts.second);
+        ink(painter, secondInk);
+        const QRectF under(cell.left() + line, cell.bottom() - h * 0.3, cell.width() - 2 * line, h * 0.3 - line);
+        painter.drawText(under, Qt::AlignHCenter | Qt::AlignBottom,
+                         QFontMetricsF(fonts.second).elidedText(day.secondMonth, Qt::ElideRight, under.width()));
+        painter.setFont(fonts.plain.font());
+        ink(painter, colour);
+    }
+    if (!day.dayOff && !day.ownDay && !day.chosen && !day.focused && day.sky == YearSky::None)
         return;
     const double side = h * 0.25;
     const QRectF corner(cell.right() - line - side, cell.top() + line, side, side);
     painter.save();
     painter.setPen(Qt::NoPen);
     painter.setRenderHint(QPainter::Antialiasing);
+    // Top left, clear of the number and of the holiday's corner.
+    if (day.sky != YearSky::None)
+        paintSky(painter, QRectF(cell.left() + 2 * line, cell.top() + 2 * line, side, side), day.sky, colour);
+    painter.setPen(Qt::NoPen);
     if (day.dayOff) {
         painter.setBrush(holidayInk);
         painter.drawPolygon(QPolygonF{corner.topLeft(), corner.topRight(), corner.bottomRight()});
@@ -304,7 +345,8 @@ void paintYearPage(QPainter &painter, const QRectF &area, const YearPage &page)
     const double headerSize = fittingSize(sans, false, page.weekdays, w * 0.9, weekdayBand * h * 0.5);
     const QFont headerFont = sized(sans, headerSize);
     PageTexts &texts = pageTexts();
-    DayFonts dayFonts{texts.days.in(sized(sans, h * 0.55), painter), sized(sans, h * 0.55, true)};
+    DayFonts dayFonts{texts.days.in(sized(sans, h * 0.55), painter), sized(sans, h * 0.55, true),
+                      sized(sans, h * 0.28)};
     Texts &weekNumbers = texts.weeks.in(sized(sans, h * 0.4), painter);
     Texts &weekdays = texts.weekdays.in(headerFont, painter);
     Texts &monthNames = texts.months.in(nameFont, painter);
