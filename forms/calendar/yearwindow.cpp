@@ -5,6 +5,7 @@
 #include "calendar/dayfacts.h"
 #include "calendar/printdialogs.h"
 #include "calendar/yearsheet.h"
+#include "help/helpwindow.h"
 #include "runtime.h"
 
 #include <QAccessible>
@@ -597,6 +598,11 @@ void YearWindow::keyPressEvent(QKeyEvent *event)
     };
     if (event->matches(QKeySequence::Print)) {
         rt::dispatch([this] { printYear(); });
+        return;
+    }
+    // The help on this window, in the calendar's help window.
+    if (event->matches(QKeySequence::HelpContents)) {
+        rt::dispatch([this] { HelpWindow::open(m_grid.clientArea()->window(), yearHelpPage); });
         return;
     }
     if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {

@@ -1,14 +1,16 @@
 // The year at a glance: the twelve months of a year of the calendar window,
 // drawn as the year's page (yearpage.h) in a window of its own, laid out
 // 4 x 3, 3 x 4 or 6 x 2 as the window's shape suits, with the grid's marks
-// (today, the chosen day, the week numbers, the holidays) and a focus day.
+// (today, the chosen day, the week numbers, the holidays, the moon and the
+// seasons, the second calendar's month starts) and a focus day.
 //
 // The arrow keys move the focus day through the year and on into the years
 // either side, PageUp and PageDown step a year, Home and End go to the
 // year's first and last day; Enter or a double click shows the day in the
 // calendar window, as going to a typed date does, and brings that window to
 // the front. Escape closes the year window alone; the mouse wheel steps
-// years; Ctrl+P prints the year on one page. Every day has the tooltip and
+// years; Ctrl+P prints the year on one page; F1 opens the help on it, in the
+// calendar's help window. Every day has the tooltip and
 // the accessible description of the grid's cells, and each month is a table
 // a screen reader names by its month and year ("January 2027").
 //
@@ -29,6 +31,9 @@
 
 class CalendarGrid;
 class PrintModule;
+
+// The help on the year window, which F1 in it opens.
+inline const QString yearHelpPage = QStringLiteral("calendar.html#year");
 
 class YearWindow : public QWidget {
     Q_OBJECT

@@ -9,6 +9,7 @@
 #include "calendarcells.h"
 #include "doubles.h"
 #include "engine/reforms.h"
+#include "help/helpwindow.h"
 #include "language.h"
 #include "shell/startup.h"
 #include "webdouble.h"
@@ -472,6 +473,22 @@ private slots:
         };
         QCOMPARE(darkIn(day, true) > darkIn(20, true) + 3, sky != int(YearSky::None));
         QCOMPARE(darkIn(day, false) > darkIn(20, false) + 3, !month.isEmpty());
+    }
+
+    // F1 in the year window opens the help on it in the calendar's help
+    // window; the year window stays.
+    void f1OpensTheHelpOnIt()
+    {
+        testing::ProgramDoubles d;
+        Form1 &f = testing::shownCalendar();
+        f.text1[9]->setFocus();
+        YearWindow *w = pressCtrlY(f);
+        QVERIFY(w && QTest::qWaitForWindowActive(w));
+        QTest::keyClick(w, Qt::Key_F1);
+        HelpWindow *help = HelpWindow::of(f.window());
+        QVERIFY(help);
+        QCOMPARE(help->page(), QStringLiteral("calendar.html#year"));
+        QVERIFY(YearWindow::of(f));
     }
 
     // The calendar system of the window, followed while the year window is
